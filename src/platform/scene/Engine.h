@@ -1,0 +1,169 @@
+#pragma once
+// The engine: owns the scene's objects, runs the frame in its fixed order and holds the
+// systems and device services that components reach through engine().
+//
+// Frame order: input events → new trigger contacts → start-up steps → every-frame steps →
+// due timed sequences and delayed calls (in due-time order) → tweens → destroys take effect
+// and a requested scene loads. The backend then renders and calls endFrame() to commit the
+// store.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/GameTime.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Tween.h"
+
+namespace farm {
+
+class PrefStore;
+class WallClock;
+class Network;
+class Random;
+class Log;
+class AudioSystem;
+class PhysicsWorld;
+class Input;
+class Ui;
+
+/// A named factory for an object tree; Instantiate builds a copy carrying the template's name.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+/// Device services, each injectable (tests pass fakes). Null ones are reported on first use.
+struct Services {
+    PrefStore* store = nullptr;
+    WallClock* clock = nullptr;
+    Network* network = nullptr;
+    Random* random = nullptr;
+    Log* log = nullptr;  // null: the engine logs to stderr
+    AudioSystem* audio = nullptr;
+    std::string language = "English";  // device language name: "English" or "Vietnamese"
+    std::string platform = "Desktop";  // the running platform's name ("Android" on phones)
+};
+
+class Engine {
+public:
+    explicit Engine(Services services = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- objects -------------------------------------------------------------------------
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    /// Builds a copy of `tmpl` at world position `pos` with rotation `rot` under `parent`;
+    /// the copy's creation steps run before this returns.
+    GameObject& instantiate(const Template& tmpl, Vec3 pos, Vec3 rot = {},
+                            GameObject* parent = nullptr);
+    /// Takes effect at the end of the frame (or `delay` game seconds later), with children.
+    void destroy(GameObject* obj, double delay = 0);
+    /// The object (a root) survives scene loads for the whole run.
+    void keepAcrossScenes(GameObject& obj);
+    /// The first shown object with this name, else null.
+    GameObject* find(std::string_view name) const;
+    /// Any live object with this name, shown or not, else null.
+    GameObject* findAny(std::string_view name) const;
+    /// Every live object, in creation order.
+    std::vector<GameObject*> objects() const;
+
+    /// Defers the creation steps of everything created inside it until it closes (scenes
+    /// and Instantiate use it so creation steps see the whole tree wired).
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // ---- scenes --------------------------------------------------------------------------
+    /// Registers a scene; its build index is its registration order.
+    void registerScene(std::string name, std::function<void(Engine&)> build);
+    /// Outside a frame the scene loads at once; inside one, at the end of the frame.
+    /// Returns false for an unknown name or index.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneIndex() const { return sceneIndex_; }
+    int sceneCount() const { return int(scenes_.size()); }
+
+    // ---- frame ---------------------------------------------------------------------------
+    /// Runs one frame of `realSeconds` (scaled by time().speed for game time).
+    void step(double realSeconds);
+    /// Commits the frame's store writes; call after rendering.
+    void endFrame();
+    bool inFrame() const { return inFrame_; }
+
+    // ---- systems and services -------------------------------------------------------------
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Input& input() { return *input_; }
+    Ui& ui() { return *ui_; }
+    Services& services() { return services_; }
+    PrefStore& store() const;
+    WallClock& clock() const;
+    Network& network() const;
+    Random& random() const;
+    Log& log() const;
+    AudioSystem& audio() const;
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- used by GameObject and Component ----------------------------------------------
+    void componentAttached(Component& c);
+    void shownChanged(GameObject& obj, bool shown);
+    void componentEnabledChanged(Component& c);
+
+private:
+    struct SceneEntry {
+        std::string name;
+        std::function<void(Engine&)> build;
+    };
+    void runStarts();
+    void runUpdates();
+    void sweepDestroyed();
+    void destroyNow(GameObject& obj);
+    void performSceneLoad(int index);
+    void flushCreation(std::vector<Component*>& pending);
+    void compactComponents();
+
+    Services services_;
+    std::unique_ptr<Log> ownLog_;
+    GameTime time_;
+    Scheduler scheduler_;
+    TweenManager tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Ui> ui_;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
+    std::vector<Component*> components_;                // creation order; null = destroyed
+    size_t deadComponents_ = 0;
+    std::vector<std::vector<Component*>> pendingCreation_;  // one list per open BuildScope
+    std::vector<ObjectRef> pendingDestroy_;
+    uint64_t nextSerial_ = 1;
+    int busy_ = 0;  // creation flushes and sweeps in progress
+
+    std::vector<SceneEntry> scenes_;
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    int pendingScene_ = -1;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace farm

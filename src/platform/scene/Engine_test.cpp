@@ -1,0 +1,212 @@
+// The component model: step order, shown state, build scopes, deferred destroy, scenes.
+#include "platform/scene/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace farm {
+namespace {
+
+/// Records every step it receives into a shared journal as "<name>.<step>".
+struct Recorder : Component {
+    std::vector<std::string>* journal;
+    std::string name;
+    Recorder(std::vector<std::string>* j, std::string n) : journal(j), name(std::move(n)) {}
+    void note(const char* step) { journal->push_back(name + "." + step); }
+    void Awake() override { note("awake"); }
+    void OnEnable() override { note("enable"); }
+    void OnDisable() override { note("disable"); }
+    void Start() override { note("start"); }
+    void Update() override { note("update"); }
+    void OnDestroy() override { note("destroy"); }
+};
+
+struct EngineTest : ::testing::Test {
+    Engine engine;
+    std::vector<std::string> journal;
+    Recorder& rec(GameObject& o, std::string name) { return o.add<Recorder>(&journal, name); }
+};
+
+TEST_F(EngineTest, StepsRunInOrderAcrossFrames) {
+    GameObject& a = engine.create("a");
+    rec(a, "a");
+    engine.step(1.0 / 60);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update",
+                                                 "a.update"}));
+}
+
+TEST_F(EngineTest, SceneObjectsAwakeAfterWholeSceneIsBuiltInBuildingOrder) {
+    engine.registerScene("S", [&](Engine& e) {
+        GameObject& first = e.create("first");
+        rec(first, "first");
+        GameObject& second = e.create("second", &first);
+        rec(second, "second");
+        journal.push_back("built");
+    });
+    ASSERT_TRUE(engine.loadScene("S"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"built", "first.awake", "first.enable",
+                                                 "second.awake", "second.enable"}));
+}
+
+TEST_F(EngineTest, HiddenParentHidesChildrenAndRunsTheirSteps) {
+    GameObject& parent = engine.create("p");
+    GameObject& child = engine.create("c", &parent);
+    rec(child, "c");
+    journal.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.shown());
+    EXPECT_TRUE(child.activeSelf());
+    parent.setActive(true);
+    EXPECT_TRUE(child.shown());
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.disable", "c.enable"}));
+}
+
+TEST_F(EngineTest, HiddenComponentGetsNoStartOrUpdateUntilShown) {
+    GameObject& a = engine.create("a");
+    rec(a, "a");
+    a.setActive(false);
+    engine.step(0.1);
+    a.setActive(true);
+    engine.step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "a.disable", "a.enable",
+                                                 "a.start", "a.update"}));
+}
+
+TEST_F(EngineTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        EngineTest* t;
+        bool done = false;
+        explicit Spawner(EngineTest* t) : t(t) {}
+        void Update() override {
+            if (done) return;
+            done = true;
+            t->rec(engine().create("late"), "late");
+        }
+    };
+    engine.create("s").add<Spawner>(this);
+    engine.step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.awake", "late.enable"}));
+    engine.step(0.1);
+    EXPECT_EQ(journal.back(), "late.update");
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtEndOfFrameWithChildren) {
+    struct Killer : Component {
+        ObjectRef victim;
+        explicit Killer(GameObject* v) : victim(v) {}
+        void Update() override { engine().destroy(victim.get()); }
+    };
+    GameObject& victim = engine.create("victim");
+    rec(victim, "v");
+    GameObject& child = engine.create("child", &victim);
+    rec(child, "c");
+    ObjectRef ref(&child);
+    // The killer updates first, yet the victim still gets this frame's update.
+    GameObject& killer = engine.create("killer");
+    killer.add<Killer>(&victim);
+    engine.step(0.1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine.findAny("victim"), nullptr);
+    std::vector<std::string> tail(journal.end() - 4, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"v.disable", "v.destroy", "c.disable", "c.destroy"}));
+    size_t before = journal.size();
+    engine.step(0.1);
+    EXPECT_EQ(journal.size(), before) << "a destroyed object got a further call";
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsGameTime) {
+    GameObject& a = engine.create("a");
+    ObjectRef ref(&a);
+    engine.destroy(&a, 0.5);
+    for (int i = 0; i < 29; ++i) engine.step(1.0 / 60);
+    EXPECT_TRUE(ref);
+    engine.step(1.0 / 60);
+    engine.step(1.0 / 60);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, InstantiateBuildsWholeTreeBeforeCreationSteps) {
+    struct SeesChild : Component {
+        bool sawChild = false;
+        void Awake() override { sawChild = gameObject().findChild("part") != nullptr; }
+    };
+    Template tmpl{"Plot", [](GameObject& root) {
+                      root.add<SeesChild>();
+                      root.engine().create("part", &root);
+                  }};
+    GameObject& parent = engine.create("parent");
+    parent.setPosition({10, 0, 0});
+    GameObject& copy = engine.instantiate(tmpl, {1, 2, 0}, {}, &parent);
+    EXPECT_EQ(copy.name(), "Plot");
+    EXPECT_TRUE(copy.get<SeesChild>()->sawChild);
+    EXPECT_EQ(copy.position(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(copy.localPosition(), (Vec3{-9, 2, 0}));
+}
+
+TEST_F(EngineTest, WorldTransformFollowsParentChain) {
+    GameObject& p = engine.create("p");
+    p.setLocalPosition({1, 1, 0});
+    p.setLocalScale({2, 2, 1});
+    p.setLocalRotation({0, 0, 90});
+    GameObject& c = engine.create("c", &p);
+    c.setLocalPosition({1, 0, 0});
+    Vec3 w = c.position();
+    EXPECT_NEAR(w.x, 1, 1e-5);
+    EXPECT_NEAR(w.y, 3, 1e-5);
+    c.setPosition({5, 5, 0});
+    Vec3 back = c.position();
+    EXPECT_NEAR(back.x, 5, 1e-5);
+    EXPECT_NEAR(back.y, 5, 1e-5);
+}
+
+TEST_F(EngineTest, SceneLoadKeepsMarkedObjectsAndRebuilds) {
+    int builds = 0;
+    engine.registerScene("A", [&](Engine& e) { e.create("fromA"); ++builds; });
+    engine.registerScene("B", [&](Engine& e) { e.create("fromB"); ++builds; });
+    engine.loadScene(0);
+    GameObject& kept = engine.create("kept");
+    engine.keepAcrossScenes(kept);
+    EXPECT_TRUE(engine.loadScene("B"));
+    EXPECT_EQ(engine.sceneName(), "B");
+    EXPECT_EQ(engine.sceneIndex(), 1);
+    EXPECT_EQ(engine.findAny("fromA"), nullptr);
+    EXPECT_NE(engine.findAny("fromB"), nullptr);
+    EXPECT_NE(engine.findAny("kept"), nullptr);
+    EXPECT_FALSE(engine.loadScene("missing"));
+    EXPECT_FALSE(engine.loadScene(7));
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(EngineTest, SceneLoadRequestedInFrameHappensAtItsEnd) {
+    engine.registerScene("A", [](Engine& e) { e.create("fromA"); });
+    engine.registerScene("B", [](Engine& e) { e.create("fromB"); });
+    engine.loadScene("A");
+    struct Loader : Component {
+        void Update() override { engine().loadScene("B"); }
+    };
+    engine.create("loader").add<Loader>();
+    engine.step(0.1);
+    EXPECT_EQ(engine.sceneName(), "B");
+    EXPECT_EQ(engine.findAny("loader"), nullptr);
+}
+
+TEST_F(EngineTest, FindSkipsHiddenButFindAnyDoesNot) {
+    GameObject& a = engine.create("panel");
+    a.setActive(false);
+    EXPECT_EQ(engine.find("panel"), nullptr);
+    EXPECT_EQ(engine.findAny("panel"), &a);
+}
+
+TEST_F(EngineTest, ParentCannotBecomeItsOwnDescendant) {
+    GameObject& a = engine.create("a");
+    GameObject& b = engine.create("b", &a);
+    a.setParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.parent(), &a);
+}
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,73 @@
+// Move and scale tweens: easing, completion, and silent end when the object goes.
+#include "platform/time/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Engine.h"
+
+namespace farm {
+namespace {
+
+TEST(Ease, EndpointsAndBounceShape) {
+    struct Case { Ease ease; float t, expected; };
+    for (Case c : {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::OutBounce, 0, 0},
+                   Case{Ease::OutBounce, 1, 1}, Case{Ease::OutBounce, 0.5f, 0.765625f},
+                   Case{Ease::OutBounce, 2, 1}, Case{Ease::Linear, -1, 0}})
+        EXPECT_NEAR(applyEase(c.ease, c.t), c.expected, 1e-5) << "t=" << c.t;
+}
+
+struct TweenTest : ::testing::Test {
+    Engine engine;
+    GameObject& obj = engine.create("o");
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
+    }
+};
+
+TEST_F(TweenTest, ScaleReachesTargetAndCompletesOnce) {
+    int done = 0;
+    engine.tweens().add(obj, TweenManager::Property::LocalScale, {0.6f, 0.6f, 0}, 1.0,
+                        Ease::OutBounce, engine.time().now, [&] { ++done; });
+    frames(30);
+    EXPECT_GT(obj.localScale().x, 0.6f) << "bounce starts from 1 towards 0.6";
+    frames(40);
+    EXPECT_EQ(obj.localScale(), (Vec3{0.6f, 0.6f, 0}));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(engine.tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, MoveIsLinearInWorldSpace) {
+    GameObject& parent = engine.create("p");
+    parent.setPosition({5, 0, 0});
+    obj.setParent(&parent);
+    engine.tweens().add(obj, TweenManager::Property::WorldPosition, {10, 0, 0}, 1.0, Ease::Linear,
+                        engine.time().now);
+    frames(30);
+    EXPECT_NEAR(obj.position().x, 5, 1e-4);
+    frames(31);
+    EXPECT_NEAR(obj.position().x, 10, 1e-4);
+}
+
+TEST_F(TweenTest, EndsSilentlyWhenObjectIsDestroyed) {
+    bool done = false;
+    engine.tweens().add(obj, TweenManager::Property::LocalScale, {2, 2, 2}, 1.0, Ease::Linear,
+                        engine.time().now, [&] { done = true; });
+    engine.destroy(&obj);
+    frames(120);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(engine.tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, KilledTweenStopsWhereItIs) {
+    auto h = engine.tweens().add(obj, TweenManager::Property::LocalPosition, {1, 0, 0}, 1.0,
+                                 Ease::Linear, engine.time().now);
+    frames(30);
+    engine.tweens().kill(h);
+    float x = obj.localPosition().x;
+    frames(60);
+    EXPECT_EQ(obj.localPosition().x, x);
+    EXPECT_FALSE(engine.tweens().running(h));
+}
+
+}  // namespace
+}  // namespace farm
