@@ -39,6 +39,7 @@ void GameObject::refreshShown() {
     bool shown = active_ && (!parent_ || parent_->shown_);
     if (shown == shown_) return;
     shown_ = shown;
+    ++changeEpoch_;
     engine_.shownChanged(*this, shown);
     // A step above may have reparented or toggled children: walk a copy.
     auto kids = children_;
@@ -59,6 +60,7 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vec3 world) {
+    ++changeEpoch_;
     if (!parent_) {
         localPos_ = world;
         return;
@@ -97,6 +99,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) setPosition(world);
+    ++changeEpoch_;
     refreshShown();
 }
 

@@ -35,11 +35,11 @@ public:
 
     // Transform. Rotation is Euler degrees; only z turns the drawing, x and y are carried.
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) { localPos_ = p; ++changeEpoch_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { localScale_ = s; ++changeEpoch_; }
     Vec3 localRotation() const { return localRot_; }
-    void setLocalRotation(Vec3 r) { localRot_ = r; }
+    void setLocalRotation(Vec3 r) { localRot_ = r; ++changeEpoch_; }
     Vec3 position() const;
     void setPosition(Vec3 world);
     Vec3 worldScale() const;
@@ -90,6 +90,10 @@ public:
     bool keptAcrossScenes() const { return kept_; }
     std::weak_ptr<GameObject> weak() const { return self_; }
 
+    /// Grows whenever any object anywhere moves, scales, turns, is reparented, shown or
+    /// hidden: systems that cache world-space data skip their work while it stands still.
+    static uint64_t changeEpoch() { return changeEpoch_; }
+
 private:
     friend class Engine;
     void attach(std::unique_ptr<Component> c);
@@ -111,6 +115,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::weak_ptr<GameObject> self_;
+    static inline uint64_t changeEpoch_ = 0;
 };
 
 /// A reference that reads null once its object is destroyed (or was never set).
