@@ -14,6 +14,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Inspector.h"
 #include "platform/time/GameTime.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Tween.h"
@@ -112,6 +113,7 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     Input& input() { return *input_; }
     Ui& ui() { return *ui_; }
+    Inspector& inspector() { return inspector_; }
     Services& services() { return services_; }
     PrefStore& store() const;
     WallClock& clock() const;
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Ui> ui_;
+    Inspector inspector_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order; null = destroyed
