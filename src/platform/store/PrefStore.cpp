@@ -1,0 +1,257 @@
+#include "platform/store/PrefStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
+#include "platform/device/Log.h"
+
+namespace farm {
+
+namespace {
+
+constexpr std::string_view kSubsystem = "store";
+
+// A key as it appears in a log line; control bytes are escaped so a key from a damaged file
+// cannot break the line.
+std::string printableKey(std::string_view key) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (unsigned char c : key) {
+        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+// SQLite gives the WAL files ("-wal", "-shm") the mode the database file had when they were
+// made, and keeps the "-shm" file after closing. Once a read-only file is made writable, those
+// must follow or every new connection still opens them read-only. Files that are absent or
+// not ours stay as they are.
+void matchWalFileModes(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::perms mode = std::filesystem::status(file, ec).permissions();
+    if (ec) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path companion = file;
+        companion += suffix;
+        std::filesystem::permissions(companion, mode, std::filesystem::perm_options::replace, ec);
+    }
+}
+
+// Steps a statement that returns no rows and resets it for its next use.
+int runOnce(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc;
+}
+
+}  // namespace
+
+void PrefStore::DbClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void PrefStore::StmtFinalize::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+
+bool PrefStore::Connection::readOnly() const { return sqlite3_db_readonly(db.get(), "main") == 1; }
+
+bool PrefStore::connect(const std::filesystem::path& file, Connection& out, std::string* error) {
+    auto fail = [&](std::string_view what) {
+        *error = file.string() + ": " + std::string(what) +
+                 (out.db ? std::string(": ") + sqlite3_errmsg(out.db.get()) : std::string());
+        return false;
+    };
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    out.db.reset(raw);  // a handle comes back even on failure and carries the message
+    if (rc != SQLITE_OK) return fail("cannot open the preference store");
+
+    // Read-only files cannot switch journal mode; they are read as they are.
+    if (sqlite3_exec(out.db.get(), kConnectionPragmas, nullptr, nullptr, nullptr) != SQLITE_OK &&
+        !out.readOnly()) {
+        return fail("not a usable preference store");
+    }
+    if (sqlite3_exec(out.db.get(),
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "
+                     "value INTEGER NOT NULL)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail("not a usable preference store");
+    }
+    auto prepare = [&](const char* sql, StmtPtr& stmt) {
+        sqlite3_stmt* s = nullptr;
+        int prc = sqlite3_prepare_v3(out.db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s,
+                                     nullptr);
+        stmt.reset(s);
+        return prc == SQLITE_OK;
+    };
+    // IMMEDIATE takes the write lock at once, so a busy file fails before any row is sent.
+    if (!prepare("BEGIN IMMEDIATE", out.begin) ||
+        !prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 out.upsert) ||
+        !prepare("COMMIT", out.end) || !prepare("ROLLBACK", out.rollback)) {
+        return fail("the prefs table has an unexpected layout");
+    }
+    return true;
+}
+
+std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Log& log,
+                                           std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (ec) {
+            *error = file.parent_path().string() + ": cannot create the data directory: " +
+                     ec.message();
+            return nullptr;
+        }
+    }
+    Connection connection;
+    if (!connect(file, connection, error)) return nullptr;
+    std::unique_ptr<PrefStore> store(new PrefStore(file, log, std::move(connection)));
+    if (!store->load(error)) return nullptr;
+    if (store->conn_.readOnly()) {
+        log.warn(kSubsystem, file.string() +
+                                 " is read-only: changes stay in memory until it is writable");
+    }
+    return store;
+}
+
+PrefStore::PrefStore(std::filesystem::path file, Log& log, Connection connection)
+    : file_(std::move(file)), log_(log), conn_(std::move(connection)) {}
+
+PrefStore::~PrefStore() {
+    if (!pending_.empty()) commit();
+}
+
+bool PrefStore::load(std::string* error) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(conn_.db.get(), "SELECT key, value FROM prefs", -1, &raw, nullptr) !=
+        SQLITE_OK) {
+        *error = file_.string() + ": cannot read preferences: " + sqlite3_errmsg(conn_.db.get());
+        return false;
+    }
+    StmtPtr select(raw);
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
+            log_.warn(kSubsystem, file_.string() + ": ignored a row whose key is not text");
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER) {
+            log_.warn(kSubsystem,
+                      file_.string() + ": ignored key " + printableKey(key) + ": value is not an integer");
+            continue;
+        }
+        sqlite3_int64 value = sqlite3_column_int64(raw, 1);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            log_.warn(kSubsystem, file_.string() + ": ignored key " + printableKey(key) + ": value " +
+                                      std::to_string(value) + " is out of range");
+            continue;
+        }
+        values_.emplace(std::move(key), Entry{static_cast<int>(value), false});
+    }
+    if (rc != SQLITE_DONE) {
+        *error = file_.string() + ": cannot read preferences: " + sqlite3_errmsg(conn_.db.get());
+        return false;
+    }
+    return true;
+}
+
+int PrefStore::getInt(std::string_view key, int def) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? def : it->second.value;
+}
+
+bool PrefStore::hasKey(std::string_view key) const { return values_.contains(key); }
+
+void PrefStore::setInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Entry{value, false}).first;
+    } else if (it->second.value == value) {
+        return;
+    } else {
+        it->second.value = value;
+    }
+    if (!it->second.pending) {
+        it->second.pending = true;
+        pending_.push_back(&*it);
+    }
+}
+
+bool PrefStore::writePending(std::string* why) {
+    sqlite3* db = conn_.db.get();
+    if (!db) {
+        *why = "the file could not be reopened";
+        return false;
+    }
+    auto failed = [&](const char* step) {
+        *why = std::string(step) + ": " + sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) runOnce(conn_.rollback.get());
+        return false;
+    };
+    if (runOnce(conn_.begin.get()) != SQLITE_DONE) return failed("begin");
+    sqlite3_stmt* upsert = conn_.upsert.get();
+    for (const Map::value_type* entry : pending_) {
+        // The key's bytes live in the map node, which outlives the statement's use of them.
+        sqlite3_bind_text(upsert, 1, entry->first.data(), static_cast<int>(entry->first.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, entry->second.value);
+        if (runOnce(upsert) != SQLITE_DONE) return failed("write");
+    }
+    if (runOnce(conn_.end.get()) != SQLITE_DONE) return failed("commit");
+    return true;
+}
+
+bool PrefStore::commit() {
+    if (pending_.empty()) return true;
+    // A file that was read-only at open stays so for this connection; once the file can be
+    // written (access() is one cheap call), a fresh connection picks that up.
+    if (failedCommits_ > 0 && (!conn_.db || conn_.readOnly()) &&
+        ::access(file_.c_str(), W_OK) == 0) {
+        conn_ = Connection{};
+        matchWalFileModes(file_);
+        std::string ignored;
+        if (!connect(file_, conn_, &ignored)) conn_ = Connection{};
+    }
+    std::string why;
+    if (!writePending(&why)) {
+        if (failedCommits_++ == 0) {
+            log_.error(kSubsystem, "cannot save preferences to " + file_.string() + " (" + why +
+                                       "); keeping " + std::to_string(pending_.size()) +
+                                       " changes in memory and retrying");
+        }
+        return false;
+    }
+    for (Map::value_type* entry : pending_) entry->second.pending = false;
+    pending_.clear();
+    if (failedCommits_ > 0) {
+        log_.info(kSubsystem, "preferences saved again after " + std::to_string(failedCommits_) +
+                                  " failed attempts");
+        failedCommits_ = 0;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, int>> PrefStore::entries() const {
+    std::vector<std::pair<std::string, int>> out;
+    out.reserve(values_.size());
+    for (const auto& [key, entry] : values_) out.emplace_back(key, entry.value);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace farm

@@ -1,0 +1,110 @@
+#pragma once
+// The preference store: integers under text keys, kept in one SQLite file.
+//
+// Every read and write hits an in-memory map loaded at open. commit() writes the keys changed
+// since the last successful commit in one transaction; the app calls it at the end of every
+// frame, at quit, on losing focus and on SIGTERM, so a crash loses at most the frame in
+// progress and never part of one. A failed commit (read-only file, full disk, another
+// program holding the lock) keeps the changes for the next attempt; the game keeps running.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace farm {
+
+class Log;
+
+class PrefStore {
+public:
+    /// Run on every connection (the benchmark's raw SQLite uses the same). WAL lets a commit
+    /// append to the log instead of rewriting pages, and with synchronous=NORMAL it does not
+    /// wait for the disk on every commit, only at checkpoints: the game commits every frame in
+    /// which something changed, and a per-frame fsync would stall frames. A crash of the
+    /// program loses nothing committed; a power cut may lose the last commits before the
+    /// checkpoint but never leaves a half-written one. The short busy timeout rides out
+    /// another connection's brief write without holding a frame long; past it the commit
+    /// fails and is retried next frame.
+    static constexpr const char* kConnectionPragmas =
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=20;";
+
+    /// Opens or creates the store at `file`, creating its directory if missing, and loads
+    /// every key. Rows whose value is not an integer in int range are ignored with a log line.
+    /// A file that cannot be opened or is not a preference store gives nullptr and a message
+    /// naming the file in *error; the file itself is never changed or removed. A read-only
+    /// file opens (with a warning); commits then fail until it is writable again.
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log,
+                                           std::string* error);
+
+    /// Commits what is still pending; a failure is logged.
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    int getInt(std::string_view key, int def = 0) const;
+    void setInt(std::string_view key, int value);
+    bool hasKey(std::string_view key) const;
+
+    /// Writes the pending changes in one transaction. True when nothing is left pending
+    /// (cheap when nothing was). On failure rolls back, keeps the changes, logs an error
+    /// once per run of consecutive failures and returns false.
+    bool commit();
+    /// Keys changed since the last successful commit.
+    std::size_t pendingCount() const { return pending_.size(); }
+
+    /// Every key and value, sorted by key.
+    std::vector<std::pair<std::string, int>> entries() const;
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct DbClose {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalize {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+    // A connection with its statements, prepared once. Statements are declared after the
+    // handle so that they are finalized first.
+    struct Connection {
+        std::unique_ptr<sqlite3, DbClose> db;
+        StmtPtr begin, upsert, end, rollback;
+        bool readOnly() const;
+    };
+    static bool connect(const std::filesystem::path& file, Connection& out, std::string* error);
+
+    struct Entry {
+        int value;
+        bool pending;
+    };
+    // Hashes std::string and std::string_view alike, so lookups need no temporary string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    PrefStore(std::filesystem::path file, Log& log, Connection connection);
+    bool load(std::string* error);
+    // Writes the pending rows inside one transaction; on failure leaves the reason in *why.
+    bool writePending(std::string* why);
+
+    std::filesystem::path file_;
+    Log& log_;
+    Connection conn_;
+    Map values_;
+    std::vector<Map::value_type*> pending_;  // map nodes stay put when the map rehashes
+    int failedCommits_ = 0;                  // consecutive; the first one is logged
+};
+
+}  // namespace farm

@@ -1,0 +1,335 @@
+// The preference store on a temporary data directory: values, persistence, crash safety,
+// failing commits and damaged files.
+#include "platform/store/PrefStore.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+
+#include "platform/device/Log.h"
+
+namespace farm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void rawExec(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << text;
+}
+
+int countContaining(const std::vector<std::string>& lines, std::string_view part) {
+    int n = 0;
+    for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+    return n;
+}
+
+struct PrefStoreTest : ::testing::Test {
+    fs::path dir;
+    fs::path file;
+    Log log;
+    std::vector<std::string> lines;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefstore-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "prefs.db";
+        log.captureInto(lines);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::unique_ptr<PrefStore> open() {
+        std::string error;
+        std::unique_ptr<PrefStore> store = PrefStore::open(file, log, &error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+};
+
+TEST_F(PrefStoreTest, SetHasGetWithDefaults) {
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("coinshow", 200), 200);
+    EXPECT_EQ(store->getInt("expnow"), 0);
+    EXPECT_FALSE(store->hasKey("coinshow"));
+    store->setInt("coinshow", 150);
+    store->setInt("id0", 0);  // a stored 0 is a key all the same
+    EXPECT_EQ(store->getInt("coinshow", 200), 150);
+    EXPECT_TRUE(store->hasKey("coinshow"));
+    EXPECT_TRUE(store->hasKey("id0"));
+    EXPECT_EQ(store->getInt("id0", 7), 0);
+    EXPECT_FALSE(store->hasKey("id"));  // keys are whole strings, not prefixes
+}
+
+TEST_F(PrefStoreTest, ValuesPersistAcrossReopen) {
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        store->setInt("b", 1);
+        store->setInt("a", INT_MIN);
+        store->setInt("c", INT_MAX);
+        ASSERT_TRUE(store->commit());
+        store->setInt("b", 2);  // an update of a stored row
+        ASSERT_TRUE(store->commit());
+    }
+    auto store = open();
+    ASSERT_TRUE(store);
+    using Entries = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(store->entries(), (Entries{{"a", INT_MIN}, {"b", 2}, {"c", INT_MAX}}));
+}
+
+TEST_F(PrefStoreTest, CommitWritesOnlyChanges) {
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->commit());  // nothing pending
+    store->setInt("a", 1);
+    store->setInt("a", 2);
+    store->setInt("b", 3);
+    EXPECT_EQ(store->pendingCount(), 2u);
+    ASSERT_TRUE(store->commit());
+    EXPECT_EQ(store->pendingCount(), 0u);
+    store->setInt("a", 2);  // unchanged
+    EXPECT_EQ(store->pendingCount(), 0u);
+}
+
+TEST_F(PrefStoreTest, CreatesTheMissingDataDirectory) {
+    file = dir / "user" / "data" / "isofarm" / "prefs.db";
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        store->setInt("x", 5);
+    }  // closing commits what is pending
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("x"), 5);
+}
+
+TEST_F(PrefStoreTest, ACrashLosesOnlyTheUncommittedFrame) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log quiet;
+        std::unique_ptr<PrefStore> store = PrefStore::open(file, quiet, nullptr);
+        if (!store) _exit(1);
+        store->setInt("frame1", 1);
+        store->setInt("shared", 1);
+        if (!store->commit()) _exit(2);
+        store->setInt("frame2", 2);
+        store->setInt("shared", 2);
+        _exit(0);  // dies without closing the store or committing frame 2
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("frame1"), 1);
+    EXPECT_EQ(store->getInt("shared"), 1);
+    EXPECT_FALSE(store->hasKey("frame2"));
+}
+
+// Another program holds the write lock: commits fail until it lets go.
+TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
+    auto store = open();
+    ASSERT_TRUE(store);
+    store->setInt("kept", 1);
+    ASSERT_TRUE(store->commit());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("kept", 2);
+    store->setInt("new", 3);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->commit()) << "frame " << frame;
+    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(store->getInt("kept"), 2);
+    EXPECT_EQ(store->pendingCount(), 2u);
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(countContaining(lines, "saved again"), 1);
+    store.reset();
+    store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("kept"), 2);
+    EXPECT_EQ(store->getInt("new"), 3);
+}
+
+// Makes the file unwritable even for root (who ignores permission bits) by marking it
+// immutable; ordinary users get the permission bits. False where neither is possible.
+bool setWritable(const fs::path& file, bool writable) {
+    if (geteuid() != 0) {
+        std::error_code ec;
+        fs::permissions(file, fs::perms::owner_read | (writable ? fs::perms::owner_write
+                                                                : fs::perms::none),
+                        fs::perm_options::replace, ec);
+        return !ec;
+    }
+    int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = writable ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+struct ReadOnlyPrefStoreTest : PrefStoreTest {
+    bool readOnly = false;
+    void makeReadOnly() {
+        readOnly = setWritable(file, false);
+        if (!readOnly) GTEST_SKIP() << "cannot make " << file << " read-only here";
+    }
+    void makeWritable() {
+        if (readOnly) readOnly = !setWritable(file, true);
+    }
+    void TearDown() override {
+        makeWritable();
+        PrefStoreTest::TearDown();
+    }
+};
+
+TEST_F(ReadOnlyPrefStoreTest, ChangesWaitInMemoryUntilTheFileIsWritable) {
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        store->setInt("coinshow", 500);
+    }
+    makeReadOnly();
+    if (IsSkipped()) return;
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("coinshow"), 500);
+    EXPECT_EQ(countContaining(lines, "read-only"), 1) << ::testing::PrintToString(lines);
+    store->setInt("coinshow", 450);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->commit()) << "frame " << frame;
+    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(store->getInt("coinshow"), 450);
+
+    makeWritable();
+    EXPECT_TRUE(store->commit());
+    store.reset();
+    store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("coinshow"), 450);
+}
+
+TEST_F(PrefStoreTest, StoredValuesThatAreNotIntsAreIgnoredWithALogLine) {
+    struct Row {
+        const char* key;    // SQL literal
+        const char* value;  // SQL literal
+        const char* logged; // part of the warning, or nullptr for a good row
+    };
+    const Row rows[] = {
+        {"'good'", "5", nullptr},
+        {"'numeric text'", "'12'", nullptr},  // the column's affinity makes it an integer
+        {"'text'", "'abc'", "\"text\": value is not an integer"},
+        {"'real'", "1.5", "\"real\": value is not an integer"},
+        {"'blob'", "x'01'", "\"blob\": value is not an integer"},
+        {"'big'", "4294967296", "\"big\": value 4294967296 is out of range"},
+        {"'small'", "-2147483649", "\"small\": value -2147483649 is out of range"},
+        {"'ctl\n'", "'x'", "\"ctl\\x0a\": value is not an integer"},
+        {"x'6b6579'", "1", "a row whose key is not text"},
+        {"NULL", "1", "a row whose key is not text"},
+    };
+    rawExec(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+    for (const Row& row : rows) {
+        rawExec(file, ("INSERT INTO prefs VALUES(" + std::string(row.key) + ", " + row.value + ")")
+                          .c_str());
+    }
+    auto store = open();
+    ASSERT_TRUE(store);
+    using Entries = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(store->entries(), (Entries{{"good", 5}, {"numeric text", 12}}));
+    int badRows = 0;
+    for (const Row& row : rows) {
+        if (!row.logged) continue;
+        ++badRows;
+        EXPECT_GE(countContaining(lines, row.logged), 1)
+            << row.logged << " in " << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(countContaining(lines, "warn [store]"), badRows) << ::testing::PrintToString(lines);
+    // The game's next write of such a key replaces the bad row.
+    store->setInt("text", 7);
+    ASSERT_TRUE(store->commit());
+    store.reset();
+    lines.clear();
+    store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("text"), 7);
+    EXPECT_EQ(countContaining(lines, "\"text\""), 0);
+}
+
+TEST_F(PrefStoreTest, UnusableFilesGiveAnErrorAndStayUntouched) {
+    std::string noise(8192, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* prepare;  // SQL making a database of the wrong layout instead
+    };
+    const Case cases[] = {
+        {"text", "key=value\nthis is not a database\n", nullptr},
+        {"noise", noise, nullptr},
+        {"sqlite header only", std::string("SQLite format 3\0", 16) + std::string(84, '\xff'),
+         nullptr},
+        {"no primary key", "", "CREATE TABLE prefs(key TEXT, value INTEGER)"},
+        {"other columns", "", "CREATE TABLE prefs(name TEXT PRIMARY KEY, n INTEGER)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(file);
+        if (c.prepare) {
+            rawExec(file, c.prepare);
+        } else {
+            writeBytes(file, c.bytes);
+        }
+        std::string before = readBytes(file);
+        std::string error;
+        EXPECT_EQ(PrefStore::open(file, log, &error), nullptr) << c.name;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(fs::exists(file)) << c.name;
+        if (!c.prepare) {
+            EXPECT_EQ(readBytes(file), before) << c.name;
+        }
+    }
+}
+
+TEST_F(PrefStoreTest, UnopenablePathsGiveAnError) {
+    writeBytes(dir / "plain", "a file where a directory should be");
+    fs::create_directories(dir / "folder");
+    for (const fs::path& bad : {dir / "plain" / "prefs.db", dir / "folder"}) {
+        std::string error;
+        EXPECT_EQ(PrefStore::open(bad, log, &error), nullptr) << bad;
+        EXPECT_NE(error.find(dir.string()), std::string::npos) << bad << ": " << error;
+    }
+}
+
+}  // namespace
+}  // namespace farm
