@@ -3,6 +3,7 @@
 The SVGs are what the game loads; rerun this after changing any drawing:
     python3 tools/art/build.py"""
 import json
+import re
 import pathlib
 import sys
 
@@ -46,6 +47,18 @@ both); the SVGs are what the game loads at run time.
   outlines `#4a3222`, a `#000` 20 % shadow ellipse under standing objects, the palette of
   the design document.
 
+## Drawing them
+
+- `IMG_LoadSizedSVG_RW` scales uniformly (it keeps the aspect ratio), so a 9-sliced frame or
+  the stretched `ui/panel_dark_overlay` is rasterised once at the needed scale and then sliced
+  or stretched as a texture.
+- A plot and the crop on it share one pivot, the centre of their cell: draw the crop at the
+  plot's position, above it. The house's pivot is the centre of its 2 × 2 block, the corner
+  its four cells share; its three looks have one canvas, so they swap in place.
+- `ui/xp_bar_fill` lies exactly over `ui/xp_bar_bg` (same size); show the fill amount by
+  cropping its source rectangle from the left.
+- Effects are centred on the object they belong to (default pivot).
+
 ## Sprites
 
 | name | size (px) | pivot | slice | what |
@@ -86,7 +99,10 @@ def main():
     (ART / "sprites.json").write_text("{\n" + ",\n".join(lines) + "\n}\n")
 
     rows = []
-    for s in sorted(reg.sprites, key=lambda s: s.name):
+    def natural(s):  # crop10 after crop9
+        return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", s.name)]
+
+    for s in sorted(reg.sprites, key=natural):
         pivot = f"{s.pivot[0]}, {s.pivot[1]}" if s.pivot else "0.5, 0.5"
         slc = ", ".join(str(v) for v in s.slice) if s.slice else ""
         rows.append(f"| `{s.name}` | {fmt_size(s.svg)} | {pivot} | {slc} | {s.what} |")

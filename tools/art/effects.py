@@ -20,7 +20,7 @@ def harvest():
         a = i * 45 + rnd.uniform(-10, 10)
         d = rnd.uniform(48, 62)
         x, y = c + d * math.cos(math.radians(a)), c + d * math.sin(math.radians(a))
-        s.path(leaf(x, y, rnd.uniform(28, 34), 12, a + rnd.uniform(-30, 30)),
+        s.path(leaf(x, y, rnd.uniform(30, 36), 18, a + rnd.uniform(-30, 30)),
                fill=["#a6e06a", "#5cc15c", "#c8ec7a"][i % 3], stroke=OUTLINE, stroke_width=2.5)
     for i in range(6):
         a = i * 60 + 22
@@ -38,12 +38,18 @@ def harvest():
 def dirt_puff():
     s = Svg(160, 120)
     rnd = random.Random(8)
-    for x, y, rx, ry, col in ((50, 76, 34, 24, "#b98a5c"), (110, 74, 34, 24, "#b98a5c"),
-                              (80, 58, 42, 32, "#c99a6a"), (80, 84, 44, 20, "#a8744a")):
-        s.path(blob(x, y, rx, ry, 7, 0.22, rnd.random()), fill=col, stroke=OUTLINE, stroke_width=3)
-    for x, y, rx, ry in ((66, 48, 14, 8), (100, 62, 10, 6)):
-        s.ellipse(x, y, rx, ry, fill="#e6c49a", opacity=0.8)
-    for x, y, r in ((24, 30, 6), (140, 26, 5), (40, 10, 4), (124, 8, 5), (82, 14, 6), (150, 60, 4)):
+    puffs = [blob(x, y, r, r * 0.8, 8, 0.16, rnd.random()) for x, y, r in
+             ((44, 80, 24), (116, 80, 24), (62, 60, 28), (100, 58, 27), (80, 84, 30), (80, 44, 22))]
+    # One outline around the whole cloud: outlines first, then the fills over them.
+    for d in puffs:
+        s.path(d, fill="#a8744a", stroke="#a8744a", stroke_width=6)
+    fill = s.linear([(0, "#f6e8cc"), (1, "#c9a274")], 20, 20, 130, 110, user=True)
+    for d in puffs:
+        s.path(d, fill=fill)
+    for x, y, rx, ry in ((58, 52, 10, 5), (92, 40, 8, 4), (70, 78, 9, 4.5)):
+        s.ellipse(x, y, rx, ry, fill="#ffffff", opacity=0.55)
+    for x, y, r in ((20, 34, 6), (142, 30, 5), (40, 12, 4.5), (124, 10, 5.5), (80, 6, 5), (152, 64, 4),
+                    (10, 66, 4)):
         s.path(blob(x, y, r, r * 0.8, 5, 0.15, rnd.random()), fill="#8a5a36", stroke=OUTLINE,
                stroke_width=2)
     return s

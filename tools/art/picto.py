@@ -1,20 +1,23 @@
 """Small coloured pictograms drawn in a 100 x 100 box centred on (0, 0), placed with a
 group transform. Used on the mode highlights and the till badge."""
-from shapes import diamond, furrow_lines, leaf, rounded, star
+from shapes import diamond, furrow_lines, leaf, rounded
 from svg import OUTLINE, darken, lighten
 
 SW = 5  # outline width inside the 100 box
 
 
 def soil_patch(s):
-    s.polygon([(-42, -4), (0, 18), (42, -4), (42, 6), (0, 28), (-42, 6)], fill="#6a4026",
+    """A tilled patch with a sprout on it: what the plot mode places."""
+    s.polygon([(-44, 0), (0, 22), (44, 0), (44, 10), (0, 32), (-44, 10)], fill="#7a4a2c",
               stroke=OUTLINE, stroke_width=SW, stroke_linejoin="round")
-    s.polygon(diamond(0, -4, 84, 44), fill=s.linear([(0, "#8a5a36"), (1, "#7a4a2c")], 0, 0, 1, 1),
+    s.polygon(diamond(0, 0, 88, 44), fill=s.linear([(0, "#b98353"), (1, "#9a673f")], 0, 0, 1, 1),
               stroke=OUTLINE, stroke_width=SW, stroke_linejoin="round")
-    for x0, y0, x1, y1 in furrow_lines(0, -4, 84, 44, 4, 0.15):
-        s.line(x0, y0, x1, y1, stroke="#5a3420", stroke_width=5, stroke_linecap="round")
-        s.line(x0 - 2, y0 - 3, x1 - 2, y1 - 3, stroke="#a8744a", stroke_width=2.5,
-               stroke_linecap="round")
+    for x0, y0, x1, y1 in furrow_lines(0, 0, 88, 44, 3, 0.18):
+        s.line(x0, y0, x1, y1, stroke="#7a4a2c", stroke_width=5, stroke_linecap="round")
+    s.path("M0,2 L0,-22", stroke=OUTLINE, stroke_width=9, stroke_linecap="round")
+    s.path("M0,2 L0,-22", stroke="#6faa44", stroke_width=4, stroke_linecap="round")
+    s.path(leaf(0, -20, 26, 10, -150), fill="#8cc65a", stroke=OUTLINE, stroke_width=SW - 1)
+    s.path(leaf(0, -20, 26, 10, -30), fill="#a6d86e", stroke=OUTLINE, stroke_width=SW - 1)
 
 
 def shovel(s, blade="#c9d3dc"):
@@ -104,11 +107,6 @@ def feed_sack(s):
     for x, y, a in ((0, 10, -90), (-8, 14, -130), (8, 14, -50)):
         s.path(leaf(x, y + 14, 24, 6, a), fill="#e0a21a", stroke=OUTLINE, stroke_width=2.5)
     s.path("M0,26 L0,4", stroke="#9a6233", stroke_width=3, stroke_linecap="round")
-
-
-def spark(s, x, y, r, color="#fff7b0"):
-    s.polygon(star(x, y, r, r * 0.35, 4, -90), fill=color, stroke=OUTLINE, stroke_width=2,
-              stroke_linejoin="round")
 
 
 def hoe(s):

@@ -5,7 +5,7 @@ import picto
 from shapes import CELL_W, diamond, furrow_lines, rounded, shadow, star
 from svg import OUTLINE, Svg, darken
 
-W, H = 145, 90
+W, H = CELL_W, 90
 TOP = (72.5, 38)        # centre of the patch's top face
 THICK = 8               # the patch is raised this much above the ground
 PIVOT = (72.5, TOP[1] + THICK)  # ground centre of the cell under it
@@ -61,7 +61,7 @@ def till_indicator():
              stroke=OUTLINE, stroke_width=3)
     s.path("M18,22 Q26,13 38,12", fill="none", stroke="#ffffff", stroke_width=4,
            stroke_linecap="round", opacity=0.6)
-    with s.group("translate(35 36) scale(0.52)"):
+    with s.group("translate(38 34) scale(0.62)"):
         picto.hoe(s)
     for x, y, r in ((56, 14, 9), (14, 56, 7), (60, 50, 5)):
         s.polygon(star(x, y, r, r * 0.38, 4), fill="#fff7b0", stroke=OUTLINE, stroke_width=2,
@@ -74,5 +74,3 @@ def build(reg):
     reg.add("plots/tilled", tilled(), "dark tilled soil with furrows", pivot=PIVOT)
     reg.add("plots/till_indicator", till_indicator(), "badge with a hoe shown over a plot being tilled")
 
-
-assert W == CELL_W

@@ -70,11 +70,6 @@ def leaf(x, y, length, width, angle):
             f"Q{num(c2[0])},{num(c2[1])} {num(x)},{num(y)} Z")
 
 
-def leaf_vein(x, y, length, angle, t=0.75):
-    a = math.radians(angle)
-    return (x, y, x + math.cos(a) * length * t, y + math.sin(a) * length * t)
-
-
 def blob(cx, cy, rx, ry, lumps, depth, seed, start=0.0):
     """Cloud-like closed path: an ellipse with `lumps` bulges, for bushes and puffs."""
     rnd = random.Random(seed)

@@ -144,12 +144,3 @@ class _Group:
     def __exit__(self, *exc):
         self.svg._indent -= 1
         self.svg.body.append("  " * self.svg._indent + "</g>")
-
-
-def outlined(svg, draw, width=3):
-    """Paint a figure the way the game's art does: a dark outline pass under a fill pass.
-    `draw(svg, stroke)` paints every part; when stroke is set it must paint the parts with
-    that stroke so the outline grows outward from the fills that follow."""
-    draw(svg, dict(fill=OUTLINE, stroke=OUTLINE, stroke_width=width * 2, stroke_linejoin="round",
-                   stroke_linecap="round"))
-    draw(svg, None)

@@ -18,14 +18,16 @@ def tuft(s, x, y, size, color):
 
 
 def tile():
+    """Grass with marks on a jittered grid, so repeats read as texture, not as a pattern."""
     s = Svg(CELL_W, CELL_H)
     s.rect(0, 0, CELL_W, CELL_H, fill=GRASS)
     rnd = random.Random(7)
     marks = []
-    for _ in range(7):
-        marks.append(("spot", rnd.uniform(0, CELL_W), rnd.uniform(0, CELL_H), rnd.uniform(7, 14)))
-    for _ in range(9):
-        marks.append(("tuft", rnd.uniform(0, CELL_W), rnd.uniform(0, CELL_H), rnd.uniform(6, 9)))
+    for gx in range(4):
+        for gy in range(2):
+            x = (gx + rnd.uniform(0.15, 0.85)) * CELL_W / 4
+            y = (gy + rnd.uniform(0.2, 0.8)) * CELL_H / 2
+            marks.append(("tuft" if (gx + gy) % 2 else "spot", x, y, rnd.uniform(5, 7.5)))
     # Draw each mark at its wrapped copies too, so the tile repeats without a seam.
     for kind, x, y, r in marks:
         for ox in (-CELL_W, 0, CELL_W):
@@ -33,7 +35,7 @@ def tile():
                 px, py = x + ox, y + oy
                 if -20 < px < CELL_W + 20 and -20 < py < CELL_H + 20:
                     if kind == "spot":
-                        s.ellipse(px, py, r, r * 0.5, fill="#9ccf68", opacity=0.55)
+                        s.ellipse(px, py, r * 1.6, r * 0.7, fill="#9ccf68", opacity=0.35)
                     else:
                         tuft(s, px, py, r, GRASS_SHADE)
     return s
