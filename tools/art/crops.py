@@ -37,7 +37,7 @@ def wheat(s, ripe):
 
 
 def carrot(s, ripe):
-    size = 1.1 if ripe else 0.8
+    size = 1.1 if ripe else 0.9
     fronds = ((-130, LEAF), (-108, "#5cc15c"), (-90, LEAF_LIGHT), (-72, "#5cc15c"), (-50, LEAF),
               (-98, LEAF_LIGHT), (-82, LEAF))
     for ang, col in fronds:
@@ -192,7 +192,7 @@ def sugarcane(s, ripe):
 def rice(s, ripe):
     col = "#a8c850" if ripe else "#7fbf4a"
     for lean, h in ((-13, 26), (-7, 34), (0, 38), (7, 33), (13, 25)):
-        blade(s, lean * 0.2, 0, lean, -h, lean * 0.2, 3.5, col if abs(lean) > 5 else lighten(col, 0.12), 1.8)
+        blade(s, lean * 0.2, 0, lean, -h, lean * 0.2, 4, col if abs(lean) > 5 else lighten(col, 0.12), 1.5)
     if ripe:
         for x0, side in ((-3, -1), (3, 1), (0, 1)):
             pts = [(x0, -34), (x0 + side * 8, -42), (x0 + side * 15, -32)]
