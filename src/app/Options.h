@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the `farm` program (the automation contract).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/device/WallClock.h"
+
+namespace farm {
+
+struct Options {
+    bool headless = false;
+    std::filesystem::path dataDir;            // where the save lives
+    std::optional<LocalTime> clock;           // start of a fake wall clock
+    std::optional<std::string> lang;          // "en" or "vi"
+    std::optional<bool> network;              // forced reachability
+    std::optional<unsigned> seed;
+    std::optional<std::string> scene;         // name or build index
+    int width = 1280, height = 720;
+    std::vector<std::pair<std::string, int>> prefs;
+    std::optional<std::string> script;        // file, or "-" for standard input
+};
+
+/// Parses argv; on a bad argument returns nullopt with the message in *error (exit 2), and
+/// on --help the help text in *error with *help set.
+std::optional<Options> parseOptions(int argc, char** argv, std::string* error, bool* help);
+
+/// The user's data directory: $XDG_DATA_HOME/isofarm, else ~/.local/share/isofarm.
+std::filesystem::path defaultDataDir();
+
+}  // namespace farm

@@ -1,0 +1,12 @@
+#pragma once
+// The game's scenes in build order, registered on an engine by the program at start-up.
+#include <filesystem>
+
+namespace farm {
+
+class Engine;
+
+/// Registers every scene of the game; `dataDir` holds content, texts and art.
+void registerGameScenes(Engine& engine, const std::filesystem::path& dataDir);
+
+}  // namespace farm
