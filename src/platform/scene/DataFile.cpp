@@ -22,9 +22,12 @@ std::string joinMessage(const std::string& file, const std::string& path,
 std::string escapeToken(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -69,9 +72,7 @@ public:
             stack_.pop_back();
             countElement();
             break;
-        case E::value:
-            countElement();
-            break;
+        case E::value: countElement(); break;
         }
         return true;
     }
@@ -165,10 +166,12 @@ std::vector<DataNode> DataNode::items(std::size_t minLen, std::size_t maxLen) co
     const std::size_t n = json_->size();
     if (n < minLen || n > maxLen) {
         std::string want;
-        if (minLen == maxLen) want = entries(minLen);
+        if (minLen == maxLen)
+            want = entries(minLen);
         else if (maxLen == std::numeric_limits<std::size_t>::max())
             want = "at least " + entries(minLen);
-        else want = std::to_string(minLen) + " to " + entries(maxLen);
+        else
+            want = std::to_string(minLen) + " to " + entries(maxLen);
         fail("expected an array of " + want + ", got " + std::to_string(n));
     }
     std::vector<DataNode> out;
@@ -192,7 +195,8 @@ int DataNode::asInt(IntRange range) const {
     // The range never reaches past int, so a value inside it always fits.
     range.min = std::max<long long>(range.min, std::numeric_limits<int>::min());
     range.max = std::min<long long>(range.max, std::numeric_limits<int>::max());
-    if (!ok || !range.contains(v)) fail("expected " + range.describe() + ", got " + describeValue(j));
+    if (!ok || !range.contains(v))
+        fail("expected " + range.describe() + ", got " + describeValue(j));
     return static_cast<int>(v);
 }
 
@@ -259,7 +263,8 @@ std::string DataNode::getText(std::string_view key) const { return at(key).asTex
 DataFile DataFile::load(const std::filesystem::path& path) {
     const std::string name = path.string();
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(name, "", std::string("cannot open the file: ") + std::strerror(errno));
+    if (!in)
+        throw DataError(name, "", std::string("cannot open the file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw DataError(name, "", "cannot read the file");

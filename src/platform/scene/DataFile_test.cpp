@@ -135,7 +135,8 @@ TEST(DataFile, ReadsValuesAndFallbacks) {
 }
 
 TEST(DataFile, LoadNamesAnUnreadableFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("farm-datafile-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("farm-datafile-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto missing = dir / "missing.json";
     try {
