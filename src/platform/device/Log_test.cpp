@@ -21,8 +21,9 @@ TEST(LogTest, LinesBelowTheMinimumLevelAreDropped) {
     log.error("ads", "no fill");
     log.setMinLevel(LogLevel::Debug);
     log.debug("input", "shown now");
-    EXPECT_EQ(lines, (std::vector<std::string>{"info [scene] loaded Farm", "warn [store] ignored key",
-                                               "error [ads] no fill", "debug [input] shown now"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"info [scene] loaded Farm",
+                                               "warn [store] ignored key", "error [ads] no fill",
+                                               "debug [input] shown now"}));
 }
 
 TEST(LogTest, SinkReceivesTheLevel) {

@@ -131,7 +131,10 @@ PrefStore::PrefStore(std::filesystem::path file, Log& log, Connection connection
     : file_(std::move(file)), log_(log), conn_(std::move(connection)) {}
 
 PrefStore::~PrefStore() {
-    if (!pending_.empty()) commit();
+    if (!pending_.empty() && !commit()) {
+        log_.error(kSubsystem, std::to_string(pending_.size()) + " changes could not be saved to " +
+                                   file_.string() + " and are lost");
+    }
 }
 
 bool PrefStore::load(std::string* error) {
@@ -150,15 +153,17 @@ bool PrefStore::load(std::string* error) {
         }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
                         static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
-        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER) {
+        auto ignore = [&](const std::string& reason) {
             log_.warn(kSubsystem,
-                      file_.string() + ": ignored key " + printableKey(key) + ": value is not an integer");
+                      file_.string() + ": ignored key " + printableKey(key) + ": " + reason);
+        };
+        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER) {
+            ignore("value is not an integer");
             continue;
         }
         sqlite3_int64 value = sqlite3_column_int64(raw, 1);
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            log_.warn(kSubsystem, file_.string() + ": ignored key " + printableKey(key) + ": value " +
-                                      std::to_string(value) + " is out of range");
+            ignore("value " + std::to_string(value) + " is out of range");
             continue;
         }
         values_.emplace(std::move(key), Entry{static_cast<int>(value), false});

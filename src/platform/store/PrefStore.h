@@ -39,12 +39,14 @@ public:
     /// Opens or creates the store at `file`, creating its directory if missing, and loads
     /// every key. Rows whose value is not an integer in int range are ignored with a log line.
     /// A file that cannot be opened or is not a preference store gives nullptr and a message
-    /// naming the file in *error; the file itself is never changed or removed. A read-only
-    /// file opens (with a warning); commits then fail until it is writable again.
+    /// naming the file in *error (which may be null); such a file is never removed or
+    /// overwritten. A read-only
+    /// file opens (with a warning); commits then fail until it is writable again. `log` must
+    /// outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log,
                                            std::string* error);
 
-    /// Commits what is still pending; a failure is logged.
+    /// Commits what is still pending; what cannot be saved is reported in the log.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;

@@ -166,7 +166,8 @@ TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
     store->setInt("kept", 2);
     store->setInt("new", 3);
     for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->commit()) << "frame " << frame;
-    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1)
+        << ::testing::PrintToString(lines);
     EXPECT_EQ(store->getInt("kept"), 2);
     EXPECT_EQ(store->pendingCount(), 2u);
 
@@ -179,6 +180,15 @@ TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("kept"), 2);
     EXPECT_EQ(store->getInt("new"), 3);
+
+    // Closing while still locked out says what is lost.
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("kept", 4);
+    store.reset();
+    sqlite3_close(other);
+    EXPECT_EQ(countContaining(lines, "1 changes could not be saved"), 1)
+        << ::testing::PrintToString(lines);
 }
 
 // Makes the file unwritable even for root (who ignores permission bits) by marking it
@@ -230,7 +240,8 @@ TEST_F(ReadOnlyPrefStoreTest, ChangesWaitInMemoryUntilTheFileIsWritable) {
     EXPECT_EQ(countContaining(lines, "read-only"), 1) << ::testing::PrintToString(lines);
     store->setInt("coinshow", 450);
     for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->commit()) << "frame " << frame;
-    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1)
+        << ::testing::PrintToString(lines);
     EXPECT_EQ(store->getInt("coinshow"), 450);
 
     makeWritable();
