@@ -44,8 +44,11 @@ struct ContactsTest : ::testing::Test {
     Journal frame() {
         journal.clear();
         engine.step(1.0 / 60);
+        return contactsIn(journal);
+    }
+    static Journal contactsIn(const Journal& j) {
         Journal contacts;
-        for (auto& line : journal)
+        for (auto& line : j)
             if (line.find(" touched ") != std::string::npos) contacts.push_back(line);
         return contacts;
     }
@@ -140,9 +143,11 @@ TEST_F(ContactsTest, AnEarlierDeliveryCanHideOrDestroyALaterRecipient) {
     struct Case {
         const char* what;
         std::function<void(Engine&, GameObject&)> remove;
+        bool inFrame;  // in a frame a destroy waits for the frame's end
     } cases[] = {
-        {"hidden", [](Engine&, GameObject& o) { o.setActive(false); }},
-        {"destroyed", [](Engine& e, GameObject& o) { e.destroy(&o); }},
+        {"hidden", [](Engine&, GameObject& o) { o.setActive(false); }, true},
+        {"destroyed in a frame", [](Engine& e, GameObject& o) { e.destroy(&o); }, true},
+        {"destroyed at once", [](Engine& e, GameObject& o) { e.destroy(&o); }, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -159,8 +164,9 @@ TEST_F(ContactsTest, AnEarlierDeliveryCanHideOrDestroyALaterRecipient) {
             o->add<Collider>(BoxShape{{1, 1}});
             o->add<Toucher>(&j);
         }
-        e.physics().deliverNewContacts();
-        EXPECT_EQ(j, both("a", "b"));
+        if (k.inFrame) e.step(1.0 / 60);
+        else e.physics().deliverNewContacts();
+        EXPECT_EQ(contactsIn(j), both("a", "b"));
     }
 }
 
