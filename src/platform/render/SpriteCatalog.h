@@ -3,6 +3,7 @@
 // (pixels at 100 px per world unit, or reference pixels for screen art), pivot and 9-slice
 // borders. Loaded from data/art (each <name>.svg plus data/art/sprites.json).
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ struct SpriteInfo {
 
 class SpriteCatalog {
 public:
-    /// Reads every SVG's size and the manifest. Throws DataError naming the file, the path
-    /// inside it and the reason for a malformed manifest or an SVG without a usable size.
+    /// Reads every SVG's size (width/height, else viewBox) and the manifest. Throws DataError
+    /// naming the file, the place inside it and the reason for a malformed manifest, a
+    /// manifest entry without its SVG, borders that do not fit, or an SVG without a usable size.
     static SpriteCatalog load(const std::filesystem::path& artDir);
 
     /// Null for an unknown name.
@@ -31,7 +33,12 @@ public:
     void add(std::string name, SpriteInfo info);  // tests and generated art
 
 private:
-    std::unordered_map<std::string, SpriteInfo> sprites_;
+    // Transparent hashing: per-frame lookups by string_view allocate nothing.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, SpriteInfo, NameHash, std::equal_to<>> sprites_;
 };
 
 }  // namespace farm

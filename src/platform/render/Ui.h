@@ -1,15 +1,134 @@
 #pragma once
-// Screen controls on a canvas scaled from a 1920×1080 reference.
+// The render model's system: the screen size, the art catalogue, the cameras, sprites,
+// canvases and world texts that draw, hit-testing of screen controls, and the pointer's
+// effect on them (buttons, scroll lists).
+//
+// Screen controls live on canvases laid out in reference pixels of a 1920×1080 screen. The
+// canvas scale is min(width / 1920, height / 1080): on every screen at least as wide as 16:9
+// (landscape phones are 18:9 to 21:9) that is scale by height, so controls keep their size
+// relative to the screen's height and the extra width goes to the space between edge-
+// anchored controls; narrower screens scale by width so the whole reference layout fits.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/Engine.h"
+
 namespace farm {
 
-class Engine;
+class Camera;
+class SpriteRenderer;
+class Canvas;
+class WorldText;
+class UiButton;
+class ScrollList;
+class SpriteCatalog;
+
+/// The live components of one kind, in creation order.
+template <class T>
+class ComponentList {
+public:
+    void add(T* c) { items_.push_back(c); }
+    void remove(const T* c) { std::erase(items_, c); }
+    const std::vector<T*>& items() const { return items_; }
+
+private:
+    std::vector<T*> items_;
+};
 
 class Ui {
 public:
-    explicit Ui(Engine& engine) : engine_(engine) {}
+    /// The reference screen that canvases are laid out on, in pixels.
+    static constexpr Vec2 kReference{1920, 1080};
+    /// How far (screen px) a press may move before it turns into a drag of a scroll list.
+    static constexpr float kDragThreshold = 10;
+
+    explicit Ui(Engine& engine);
+    Ui(const Ui&) = delete;
+    Ui& operator=(const Ui&) = delete;
+
+    // ---- screen and art --------------------------------------------------------------------
+    Vec2 screenSize() const { return screen_; }
+    /// Ignores a size that is not positive in both axes (a minimised window reports 0×0).
+    void setScreenSize(Vec2 px);
+    /// Screen pixels per reference pixel.
+    float canvasScale() const;
+    /// The canvas in reference pixels: 1080 high on wide screens, wider than 1920 there.
+    Vec2 canvasSize() const { return screen_ * (1 / canvasScale()); }
+
+    /// The art catalogue used for sprite sizes and setNativeSize(); set by the program once
+    /// it has loaded data/art. catalog() throws std::logic_error while none is set.
+    void setCatalog(const SpriteCatalog* catalog) { catalog_ = catalog; }
+    const SpriteCatalog* catalogOrNull() const { return catalog_; }
+    const SpriteCatalog& catalog() const;
+    /// Logs a missing art name once, so a typo in data shows without flooding the log.
+    void reportMissingSprite(const std::string& name);
+
+    /// The first shown camera with its component enabled (creation order), else null.
+    Camera* mainCamera() const;
+
+    // ---- screen controls -------------------------------------------------------------------
+    /// The topmost shown screen control under `px` that blocks the pointer (an enabled image
+    /// or text with raycastTarget, or a scroll list's viewport), else null.
+    GameObject* hitTest(Vec2 px) const;
+    bool blocksPointer(Vec2 px) const { return hitTest(px) != nullptr; }
+    /// Where a shown screen control lies on screen now; nothing when it is hidden or under no
+    /// canvas.
+    std::optional<Rect> screenRect(const GameObject& control) const;
+
+    // ---- the primary pointer, called by Input ----------------------------------------------
+    /// A press: true when a screen control took it (then no map object may get it).
+    bool pointerDown(Vec2 px);
+    void pointerMove(Vec2 px);
+    void pointerUp(Vec2 px);
+    /// The button being held down while the pointer is over it (drawn with the pressed tint).
+    const UiButton* pressedButton() const;
+
+    // ---- what draws ------------------------------------------------------------------------
+    ComponentList<Camera> cameras;
+    ComponentList<SpriteRenderer> sprites;
+    ComponentList<Canvas> canvases;
+    ComponentList<WorldText> worldTexts;
+
+    /// Canvases of shown objects, in drawing order (sort order, then creation).
+    std::vector<Canvas*> canvasesInOrder() const;
 
 private:
-    [[maybe_unused]] Engine& engine_;
+    Engine& engine_;
+    Vec2 screen_{1280, 720};
+    const SpriteCatalog* catalog_ = nullptr;
+    std::unordered_set<std::string> reportedMissing_;
+
+    // The press being handled by a screen control.
+    ComponentRef<UiButton> pressed_;
+    ComponentRef<ScrollList> dragList_;
+    Vec2 pressAt_, dragFrom_;
+    bool dragging_ = false;
+    bool overPressed_ = false;
+};
+
+/// Base of a component that the Ui system lists while it exists (from its creation step to
+/// its destruction), in `List`. Such components are final: the listing needs their Awake.
+template <class T, ComponentList<T> Ui::*List>
+class Listed : public Component {
+public:
+    void Awake() override {
+        self_ = static_cast<T*>(this);
+        (engine().ui().*List).add(self_);
+    }
+    void OnDestroy() override { unlist(); }
+    ~Listed() override { unlist(); }
+
+private:
+    void unlist() {
+        if (!self_) return;
+        (engine().ui().*List).remove(self_);
+        self_ = nullptr;
+    }
+    T* self_ = nullptr;
 };
 
 }  // namespace farm

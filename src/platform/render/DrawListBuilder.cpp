@@ -1,0 +1,200 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteCatalog.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
+#include "platform/render/UiGraphic.h"
+#include "platform/render/UiLayout.h"
+#include "platform/render/WorldText.h"
+
+namespace farm {
+
+namespace {
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+/// Where a sprite's art lands: the art's pivot on `at`, turned by `rotation` (clockwise on
+/// screen) around it; `onScreen` is false when even its turned extent misses `screen`.
+struct Placed {
+    SpriteDraw draw;
+    bool onScreen;
+};
+
+Placed placeWorldSprite(const SpriteInfo& art, Vec2 at, Vec2 px, float rotation, bool flip,
+                        Rect screen) {
+    SpriteDraw d;
+    const float fx = flip ? 1 - art.pivot.x : art.pivot.x;
+    d.pivot = {fx * px.x, art.pivot.y * px.y};
+    d.dest = {at.x - d.pivot.x, at.y - d.pivot.y, px.x, px.y};
+    d.rotation = rotation;
+    d.flipX = flip;
+    Rect extent = d.dest;
+    if (std::fmod(rotation, 360.f) != 0) {
+        // Any turn stays inside the circle around the pivot through the farthest corner.
+        const float r = std::hypot(std::max(d.pivot.x, px.x - d.pivot.x),
+                                   std::max(d.pivot.y, px.y - d.pivot.y));
+        extent = {at.x - r, at.y - r, 2 * r, 2 * r};
+    }
+    return {std::move(d), overlaps(extent, screen)};
+}
+
+void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const Rect& screen,
+              DrawList& out) {
+    const CameraView view = camera.view();
+    struct Entry {
+        int layer, order;
+        uint64_t serial;
+        size_t index;  // into draws
+    };
+    std::vector<Entry> entries;
+    std::vector<SpriteDraw> draws;
+    entries.reserve(ui.sprites.items().size());
+    draws.reserve(ui.sprites.items().size());
+    for (const SpriteRenderer* sr : ui.sprites.items()) {
+        const GameObject& obj = sr->gameObject();
+        if (!sr->enabled() || !obj.shown() || sr->sprite.empty() || sr->color.a <= 0) continue;
+        const SpriteInfo* art = sr->info(catalog);
+        if (!art) {
+            ui.reportMissingSprite(sr->sprite);
+            continue;
+        }
+        const Vec3 scale = obj.worldScale();
+        const Vec2 px{art->size.x / 100 * std::abs(scale.x) * view.ppu,
+                      art->size.y / 100 * std::abs(scale.y) * view.ppu};
+        bool flip = sr->flipX != (scale.x < 0);
+        float rotation = view.rotation - obj.worldRotationZ();
+        if (scale.y < 0) {  // a vertical mirror is a half turn of a horizontal one
+            flip = !flip;
+            rotation += 180;
+        }
+        Placed placed = placeWorldSprite(*art, view.toScreen(obj.position().xy()), px, rotation,
+                                         flip, screen);
+        if (!placed.onScreen) continue;
+        placed.draw.sprite = sr->sprite;
+        placed.draw.color = sr->color;
+        entries.push_back({sr->sortingLayerIndex(), sr->order, obj.serial(), draws.size()});
+        draws.push_back(std::move(placed.draw));
+    }
+    // Stable: two renderers of one object keep their creation order.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
+    });
+    for (const Entry& e : entries) out.commands.push_back({std::move(draws[e.index]), {}});
+
+    for (const WorldText* wt : ui.worldTexts.items()) {
+        const GameObject& obj = wt->gameObject();
+        if (!wt->enabled() || !obj.shown() || wt->text.empty()) continue;
+        const Vec3 scale = obj.worldScale();
+        const Vec2 at = view.toScreen(obj.position().xy());
+        TextDraw t;
+        t.text = wt->text;
+        t.fontPx = wt->fontSize * std::abs(scale.y) * view.ppu;
+        const float w = wt->width * std::abs(scale.x) * view.ppu, h = t.fontPx * 1.3f;
+        t.box = {at.x - w / 2, at.y - h / 2, w, h};
+        if (!overlaps(t.box, screen)) continue;
+        t.color = wt->color;
+        t.bold = wt->bold;
+        t.align = wt->align;
+        t.outline = wt->outline;
+        out.commands.push_back({std::move(t), {}});
+    }
+}
+
+/// The draw commands of one control's images and texts, in component order.
+class ControlPainter {
+public:
+    ControlPainter(Ui& ui, const SpriteCatalog& catalog, Rect screen, DrawList& out)
+        : ui_(ui), catalog_(catalog), screen_(screen), out_(out) {}
+
+    void operator()(GameObject& obj, const UiFrame& frame, const Rect* clip) {
+        const Rect rect = frame.screenRect();
+        const Rect visible = clip ? intersect(*clip, screen_) : screen_;
+        if (!overlaps(rect, visible)) return;
+        std::optional<Rect> clipRect;
+        if (clip) clipRect = *clip;
+        Color tint;
+        if (const UiButton* b = obj.get<UiButton>(); b && b->enabled()) tint = b->tint();
+        for (auto& c : obj.components()) {
+            if (!c->enabled()) continue;
+            if (auto* image = dynamic_cast<const UiImage*>(c.get()))
+                paint(*image, obj, frame, rect, tint, clipRect);
+            else if (auto* text = dynamic_cast<const UiText*>(c.get()))
+                paint(*text, frame, rect, clipRect);
+        }
+    }
+
+private:
+    void paint(const UiImage& image, const GameObject& obj, const UiFrame& frame, Rect rect,
+               Color tint, const std::optional<Rect>& clip) {
+        SpriteDraw d;
+        d.color = image.color * tint;
+        if (d.color.a <= 0) return;
+        const SpriteInfo* art = nullptr;
+        if (!image.sprite.empty() && !(art = catalog_.find(image.sprite))) {
+            ui_.reportMissingSprite(image.sprite);
+            return;
+        }
+        d.sprite = image.sprite;
+        d.dest = rect;
+        const UiRect* layout = obj.get<UiRect>();
+        const Vec2 pivot = layout ? layout->pivot : Vec2{0.5f, 0.5f};
+        d.flipX = frame.scale.x < 0;
+        d.pivot = {(d.flipX ? 1 - pivot.x : pivot.x) * rect.w, pivot.y * rect.h};
+        d.rotation = -obj.localRotation().z;
+        d.fill = image.fill;
+        d.fillAmount = std::clamp(image.fillAmount, 0.f, 1.f);
+        const bool bordered = art && (art->slice[0] > 0 || art->slice[1] > 0 ||
+                                      art->slice[2] > 0 || art->slice[3] > 0);
+        if (bordered && image.fill == FillMethod::None) {
+            d.sliced = true;
+            d.sliceScale = std::min(std::abs(frame.scale.x), std::abs(frame.scale.y));
+        }
+        out_.commands.push_back({std::move(d), clip});
+    }
+
+    void paint(const UiText& text, const UiFrame& frame, Rect rect,
+               const std::optional<Rect>& clip) {
+        if (text.text.empty() || text.color.a <= 0) return;
+        TextDraw t;
+        t.text = text.text;
+        t.box = rect;
+        t.fontPx = text.fontPx * std::abs(frame.scale.y);
+        t.color = text.color;
+        t.bold = text.bold;
+        t.align = text.align;
+        t.outline = text.outline;
+        out_.commands.push_back({std::move(t), clip});
+    }
+
+    Ui& ui_;
+    const SpriteCatalog& catalog_;
+    Rect screen_;
+    DrawList& out_;
+};
+
+}  // namespace
+
+DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog) {
+    Ui& ui = engine.ui();
+    DrawList out;
+    const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
+    if (const Camera* camera = ui.mainCamera()) {
+        out.clearColor = camera->background;
+        addWorld(ui, *camera, catalog, screen, out);
+    }
+    ControlPainter painter(ui, catalog, screen, out);
+    for (const Canvas* canvas : ui.canvasesInOrder()) walkCanvas(ui, *canvas, painter);
+    return out;
+}
+
+}  // namespace farm

@@ -1,0 +1,14 @@
+#pragma once
+// Turns the scene into the frame's DrawList: the main camera's world sprites (by sorting
+// layer, order, then creation), world texts, then each canvas's screen controls in tree order.
+// Whatever lies wholly off screen (or outside its scroll list) is left out.
+#include "platform/render/DrawList.h"
+
+namespace farm {
+
+class Engine;
+class SpriteCatalog;
+
+DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog);
+
+}  // namespace farm
