@@ -27,6 +27,8 @@ class Network;
 class Random;
 class Log;
 class AudioSystem;
+class AdService;
+class HostBridge;
 class PhysicsWorld;
 class Input;
 class Ui;
@@ -46,6 +48,8 @@ struct Services {
     Random* random = nullptr;
     Log* log = nullptr;  // null: the engine logs to stderr
     AudioSystem* audio = nullptr;
+    AdService* ads = nullptr;    // null: no adverts (a failure the game already tolerates)
+    HostBridge* host = nullptr;  // null: native calls are logged and answer defaults
     std::string language = "English";  // device language name: "English" or "Vietnamese"
     std::string platform = "Desktop";  // the running platform's name ("Android" on phones)
 };
