@@ -1,14 +1,17 @@
 #include "game/scenes/GameScenes.h"
 
+#include <memory>
+
+#include "game/scenes/FarmScene.h"
+#include "game/scenes/GameContent.h"
 #include "platform/scene/Engine.h"
 
 namespace farm {
 
 void registerGameScenes(Engine& engine, const std::filesystem::path& dataDir) {
-    (void)dataDir;
-    // Until the farm scene is built from data, the program offers an empty scene so the
-    // automation driver can run.
-    engine.registerScene("Empty", [](Engine&) {});
+    // Loaded once for the run: every load of a scene builds from the same checked tables.
+    auto content = std::make_shared<const GameContent>(GameContent::load(dataDir));
+    engine.registerScene("Farm", [content](Engine& e) { buildFarmScene(e, *content); });
 }
 
 }  // namespace farm

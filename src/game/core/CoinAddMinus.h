@@ -1,0 +1,34 @@
+#pragma once
+// The coin balance: shown in the text on its own object, stored under "coinshow" (200 on a
+// fresh store). Callers read Coin for price checks and show message 0 themselves when it is
+// short; minusCoin never takes more than the balance.
+#include "platform/scene/Component.h"
+
+namespace farm {
+
+class UiText;
+
+class CoinAddMinus final : public Component {
+public:
+    /// Set before the first frame; null before that and once the scene is gone.
+    static CoinAddMinus* coincs() { return coincs_.get(); }
+
+    int Coin = 0;
+
+    /// Takes the text, loads and shows the balance. Nothing reads coincs earlier.
+    void Start() override;
+    void OnDestroy() override;
+
+    void addCoin(int add);
+    /// Takes `minus` coins if the balance allows; otherwise changes nothing and says nothing.
+    void minusCoin(int minus);
+
+private:
+    void show();
+    void save();
+
+    static inline ComponentRef<CoinAddMinus> coincs_;
+    UiText* fix = nullptr;
+};
+
+}  // namespace farm

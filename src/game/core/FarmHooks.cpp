@@ -1,0 +1,10 @@
+#include "game/core/FarmHooks.h"
+
+namespace farm {
+
+FarmHooks& farmHooks() {
+    static FarmHooks hooks;
+    return hooks;
+}
+
+}  // namespace farm

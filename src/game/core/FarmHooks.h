@@ -1,0 +1,45 @@
+#pragma once
+// Calls from the farm core into controllers that other subsystems provide: messages, sound,
+// the shop, the warehouse, the main house, full-screen adverts and the camera's touch control.
+// Each controller fills its entries when it is created and empties them when it is destroyed;
+// an empty entry is skipped, so the core runs, and is tested, without them.
+#include <functional>
+
+namespace farm {
+
+struct FarmHooks {
+    /// ControllerShowThongbao.ShowTxt: message 0 coins short, 1 nothing left to sell.
+    std::function<void(int id)> showTxt;
+    /// ControllerShowThongbao.checkdoiqua = false: the coins video offer may show again.
+    std::function<void()> renewVideoOffer;
+    /// ControllerSound.Sound1 … Sound5: `channel` 1-5, `clip` an index into the shared clips.
+    std::function<void(int channel, int clip)> sound;
+    /// ShopCs.BtX: closes the shop.
+    std::function<void()> closeShop;
+    /// DaiLogMainHouse.BtX: closes the warehouse dialog (its close steps run in full).
+    std::function<void()> closeWarehouse;
+    /// MainHouse.checkLv: counts a level-up.
+    std::function<void()> countLevelUp;
+    /// MobileFullVideo.ShowFullNormal: asks for a full-screen advert.
+    std::function<void()> showFullAdvert;
+    /// TouchCamera.hjhe->khoa: true lets the player pan and zoom.
+    std::function<void(bool on)> setCameraTouch;
+
+    void message(int id) const {
+        if (showTxt) showTxt(id);
+    }
+    void playSound(int channel, int clip) const {
+        if (sound) sound(channel, clip);
+    }
+    void cameraTouch(bool on) const {
+        if (setCameraTouch) setCameraTouch(on);
+    }
+    static void call(const std::function<void()>& fn) {
+        if (fn) fn();
+    }
+};
+
+/// The hooks of the running game (one game runs per process).
+FarmHooks& farmHooks();
+
+}  // namespace farm

@@ -1,0 +1,134 @@
+#include "game/scenes/FarmHud.h"
+
+#include "game/scenes/GameContent.h"
+#include "game/scenes/UiBuild.h"
+#include "platform/render/UiButton.h"
+
+namespace farm {
+
+using namespace uibuild;
+
+namespace {
+
+constexpr Vec2 kTopLeft{0, 0};
+constexpr Vec2 kTopRight{1, 0};
+constexpr Vec2 kBottomLeft{0, 1};
+
+GameObject& roundButton(Engine& e, std::string name, GameObject& parent, Vec2 anchor, Vec2 pos,
+                        const char* icon) {
+    GameObject& b = control(e, std::move(name), parent, anchor, pos, {120, 120});
+    image(b, "ui/btn_round");
+    b.add<UiButton>();
+    image(control(e, "icon", b, kCentre, {0, -4}, {76, 76}), icon, false);
+    return b;
+}
+
+}  // namespace
+
+FarmHud buildFarmHud(Engine& e, const std::string& modeSprite) {
+    FarmHud hud;
+    GameObject& canvas = e.create("HUD");
+    canvas.add<Canvas>().sortOrder = 0;
+    hud.canvas = &canvas;
+
+    // Level star with the level number, and the experience bar beside it.
+    GameObject& xpFrame = control(e, "xpBar", canvas, kTopLeft, {120, 48}, {380, 44});
+    image(xpFrame, "ui/xp_bar_bg");
+    GameObject& fill = filling(e, "ConTrollerExpLv.thanhLoadLv", xpFrame);
+    hud.xpBar = &image(fill, "ui/xp_bar_fill", false);
+    hud.xpBar->fill = FillMethod::Horizontal;
+    hud.xpBar->fillAmount = 0;
+    GameObject& star = control(e, "levelStar", canvas, kTopLeft, {24, 18}, {112, 112});
+    image(star, "ui/level_star");
+    GameObject& level = control(e, "Level", star, kCentre, {0, 2}, {112, 112});
+    text(level, "1", 46, true);
+    hud.level = &level;
+
+    // Coins, top right.
+    GameObject& pill = control(e, "coinPill", canvas, kTopRight, {-28, 26}, {320, 76});
+    image(pill, "ui/hud_pill");
+    image(control(e, "coinIcon", pill, {0, 0.5f}, {-10, 0}, {84, 84}), "ui/coin", false);
+    GameObject& coins = control(e, "CoinAddMinus", pill, {1, 0.5f}, {-30, 0}, {220, 70});
+    text(coins, "", 44, true).align = TextAlign::Right;
+    hud.coins = &coins;
+
+    // Mode indicator with the shovel and back buttons, bottom left.
+    GameObject& modePanel = control(e, "modePanel", canvas, kBottomLeft, {24, -24}, {210, 150});
+    image(modePanel, "ui/panel");
+    GameObject& indicator = control(e, "ManagerGame.tragthai", modePanel, kCentre, {0, 0}, {145, 73});
+    image(indicator, modeSprite, false);
+    hud.tragthai = &indicator;
+    hud.shovel = &roundButton(e, "ManagerGame.selectmode[2]", canvas, kBottomLeft, {254, -40},
+                              "ui/icon_shovel");
+    hud.btback = &roundButton(e, "ManagerGame.btback", canvas, kBottomLeft, {394, -40},
+                              "ui/icon_back");
+    hud.backHand = &control(e, "BtBackHd.bantay", *hud.btback, kCentre, {40, -70}, {72, 72});
+    image(*hud.backHand, "ui/icon_back", false).color = Color::rgba8(0xff, 0xcf, 0x3f);
+    hud.backHand->setActive(false);
+    hud.btback->setActive(false);
+    return hud;
+}
+
+LevelUpDialog buildLevelUpDialog(Engine& e, const GameContent& content) {
+    const Language lang = languageFromName(e.services().language);
+    auto say = [&](const char* key) { return content.text(key, lang); };
+    LevelUpDialog d;
+    GameObject& canvas = e.create("LevelUpCanvas");
+    canvas.add<Canvas>().sortOrder = 10;
+
+    GameObject& overlay = filling(e, "ConTrollerExpLv.objlenlv", canvas);
+    // The map stays usable while the dialog shows, so the dimming lets the pointer through.
+    image(overlay, "ui/panel_dark_overlay", false);
+    d.objlenlv = &overlay;
+
+    // Laid out at 1/0.6 of its shown size: the level-up scales it in to 0.6.
+    GameObject& dialog = control(e, "ConTrollerExpLv.Dailog", overlay, kCentre, {0, 0}, {1200, 900});
+    dialog.setLocalScale({0, 0, 0});
+    d.Dailog = &dialog;
+    image(control(e, "glow", dialog, kCentre, {0, -40}, {1400, 1400}), "ui/levelup_glow", false);
+    image(control(e, "panel", dialog, kCentre, {0, 60}, {1100, 760}), "ui/panel");
+    GameObject& banner = control(e, "banner", dialog, {0.5f, 0}, {0, -60}, {1260, 400});
+    image(banner, "ui/levelup_banner", false);
+    text(control(e, "title", banner, kCentre, {0, -40}, {900, 140}), say("levelup.title"), 96, true);
+
+    GameObject& item = control(e, "ConTrollerExpLv.coqua", dialog, kCentre, {0, 80}, {1000, 520});
+    d.coqua = &item;
+    d.ShowLvQua = &text(control(e, "ConTrollerExpLv.ShowLvQua", item, {0.5f, 0}, {0, 0}, {600, 130}),
+                        "", 110, true, Color::rgba8(0xff, 0xcf, 0x3f));
+    text(control(e, "caption", item, {0.5f, 0}, {0, 140}, {1000, 80}), say("levelup.unlocked"), 56,
+         false, kUiBrown);
+    d.ImgShowQua = &control(e, "ConTrollerExpLv.ImgShowQua", item, {0.5f, 0}, {0, 240}, {220, 220});
+    image(*d.ImgShowQua, "", false);
+
+    GameObject& none = control(e, "ConTrollerExpLv.dailogkoqua", dialog, kCentre, {0, 80}, {1000, 520});
+    none.setActive(false);
+    d.dailogkoqua = &none;
+    d.ShowLvKoQua = &text(control(e, "ConTrollerExpLv.ShowLvKoQua", none, {0.5f, 0}, {0, 40}, {600, 150}),
+                          "", 130, true, Color::rgba8(0xff, 0xcf, 0x3f));
+    text(control(e, "caption", none, {0.5f, 0}, {0, 240}, {960, 160}), say("levelup.noItem"), 60,
+         false, kUiBrown);
+
+    GameObject& ok = control(e, "ConTrollerExpLv.BtXClick", dialog, {0.5f, 1}, {0, -70}, {420, 150});
+    image(ok, "ui/btn_green");
+    ok.add<UiButton>();
+    text(filling(e, "label", ok), say("levelup.ok"), 70, true);
+    d.close = &ok;
+    overlay.setActive(false);
+
+    // The level-locked items' buttons; the shop shows them in its lists.
+    GameObject& holder = e.create("ConTrollerExpLv.mokhoaHolder", &canvas);
+    holder.setActive(false);
+    d.mokhoa.push_back(nullptr);
+    for (size_t i = 0; i < content.unlocks().size(); ++i) {
+        GameObject& button = control(e, "ConTrollerExpLv.mokhoa[" + std::to_string(i + 1) + "]",
+                                     holder, kCentre, {0, 0}, {160, 160});
+        image(button, "ui/panel");
+        button.add<UiButton>();
+        image(control(e, "picture", button, kCentre, {0, 0}, {120, 120}),
+              content.unlockIcon(content.unlocks()[i]), false);
+        d.mokhoa.push_back(&button);
+    }
+    return d;
+}
+
+}  // namespace farm

@@ -1,0 +1,153 @@
+#include "game/scenes/FarmScene.h"
+
+#include <string>
+
+#include "game/core/CellOccupant.h"
+#include "game/core/CodeInsMap.h"
+#include "game/core/CoinAddMinus.h"
+#include "game/core/ConTrollerExpLv.h"
+#include "game/core/LuoiCS.h"
+#include "game/core/ManagerGame.h"
+#include "game/scenes/FarmHud.h"
+#include "game/scenes/FarmLayout.h"
+#include "game/scenes/FarmTemplates.h"
+#include "game/scenes/GameContent.h"
+#include "game/tutorial/BtBackHd.h"
+#include "game/tutorial/HuongDanbandau.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
+#include "platform/render/UiGraphic.h"
+
+namespace farm {
+
+namespace {
+
+constexpr int kGroundOrder = -1000;
+constexpr int kCellMarkOrder = -900;
+
+// A diamond of `rows` × `columns` cells around the local origin, shrunk by `inset` (a fraction
+// of a cell) on every side so that it overlaps only the cells it covers, not their neighbours.
+PolygonShape diamond(float rows, float columns, float inset) {
+    const float halfW = layout::kCellWidth / 2, halfH = layout::kCellHeight / 2;
+    const float r = rows / 2 - inset, c = columns / 2 - inset;
+    auto at = [&](float dr, float dc) {
+        return Vec2{(dc - dr) * halfW, -(dr + dc) * halfH};
+    };
+    return PolygonShape{{at(-r, -c), at(-r, c), at(r, c), at(r, -c)}};
+}
+
+void fillManagerTables(ManagerGame& mg, const GameContent& content) {
+    mg.ListImgStt = content.listImgStt();
+    mg.ListVatTrangTri = content.listVatTrangTri();
+    mg.caymam = content.caymam();
+    mg.caytrung = content.caytrung();
+    mg.caythuhoach = content.caythuhoach();
+    mg.giavattrangtri = content.giavattrangtri();
+    mg.expvattrangtri = content.expvattrangtri();
+    mg.timepttungcay = content.timepttungcay();
+    mg.giaSanPham = content.giaSanPham();
+    mg.ListIdLuoi.assign(layout::kCellCount, 0);
+    mg.timeStartLuoi.assign(layout::kCellCount, 0);
+    mg.idGiaidoan.assign(layout::kCellCount, 0);
+    mg.idcayruong.assign(layout::kCellCount, 0);
+    mg.sp.assign(content.kinds().size(), Template{});
+    mg.sp[size_t(content.kindOf(KindClass::FieldPlot))] = fieldPlotTemplate(content);
+    mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
+}
+
+// The grid's cells under one parent, numbered by CodeInsMap.
+void buildGrid(Engine& e, CodeInsMap& map) {
+    GameObject& chadat = e.create("HuongDanbandau.chadat");
+    const PolygonShape cellShape = diamond(1, 1, 0.02f);
+    for (int i = 0; i < layout::kCellCount; ++i) {
+        GameObject& cell = e.create("CodeInsMap.luoi[" + std::to_string(i) + "]", &chadat);
+        cell.setTag("luoi");
+        cell.setPosition(layout::cellCentre(i));
+        cell.add<SpriteRenderer>().order = layout::cellOrder(i);
+        cell.add<Collider>(cellShape, true);
+        cell.add<LuoiCS>();
+        GameObject& mark = e.create("mark", &cell);
+        mark.add<SpriteRenderer>("grid/cell_mark").order = kCellMarkOrder;
+        map.luoi.push_back(&cell);
+    }
+}
+
+GameObject& buildHouse(Engine& e) {
+    GameObject& house = e.create("HuongDanbandau.nhachinh");
+    house.setPosition(layout::housePosition());
+    house.add<SpriteRenderer>("house/house_1").order = layout::houseOrder();
+    house.add<Collider>(diamond(2, 2, 0.1f), true);
+    house.add<CellOccupant>().everyCell = true;
+    return house;
+}
+
+void wireLevels(ConTrollerExpLv& lv, const FarmHud& hud, const LevelUpDialog& d,
+                GameObject& camera, const GameContent& content) {
+    lv.Text = hud.level;
+    lv.thanhLoadLv = hud.xpBar;
+    lv.objlenlv = d.objlenlv;
+    lv.Dailog = d.Dailog;
+    lv.coqua = d.coqua;
+    lv.dailogkoqua = d.dailogkoqua;
+    lv.ShowLvQua = d.ShowLvQua;
+    lv.ShowLvKoQua = d.ShowLvKoQua;
+    lv.ImgShowQua = d.ImgShowQua;
+    lv.mayanh = &camera;
+    lv.effect = effectTemplate("LevelUpEffect", "effects/levelup", 1.5);
+    for (GameObject* b : d.mokhoa) lv.mokhoa.emplace_back(b);
+    lv.VatKhoa.assign(d.mokhoa.size(), "ui/icon_lock");
+    (void)content;
+    d.close->get<UiButton>()->onClick = [ref = ComponentRef<ConTrollerExpLv>(&lv)] {
+        if (ref) ref->BtXClick();
+    };
+}
+
+}  // namespace
+
+void buildFarmScene(Engine& e, const GameContent& content) {
+    GameObject& managerObject = e.create("ManagerGame");
+    ManagerGame& mg = managerObject.add<ManagerGame>();
+    fillManagerTables(mg, content);
+    e.create("HuongDanbandau").add<HuongDanbandau>();
+
+    GameObject& camera = e.create("Main Camera");
+    camera.setPosition(layout::kCameraStart);
+    camera.add<Camera>().setSize(layout::kCameraHalfHeight);
+    for (size_t i = 0; i < layout::kCameraBounds.size(); ++i)
+        e.create("TouchCamera.Moc[" + std::to_string(i) + "]").setPosition(layout::kCameraBounds[i]);
+
+    GameObject& ground = e.create("ground");
+    ground.add<SpriteRenderer>("ground/background").order = kGroundOrder;
+
+    CodeInsMap& map = e.create("CodeInsMap").add<CodeInsMap>();
+    buildGrid(e, map);
+    mg.charuong = &e.create("ManagerGame.charuong");
+    GameObject& datngoai = e.create("ManagerGame.datngoai");
+    datngoai.add<SpriteRenderer>();
+    mg.datngoai = &datngoai;
+    buildHouse(e);
+
+    const int plotKind = content.kindOf(KindClass::FieldPlot);
+    FarmHud hud = buildFarmHud(e, mg.ListImgStt[size_t(plotKind)]);
+    mg.tragthai = hud.tragthai;
+    mg.btback = hud.btback;
+    hud.coins->add<CoinAddMinus>();
+    ComponentRef<ManagerGame> manager(&mg);
+    hud.shovel->get<UiButton>()->onClick = [manager] {
+        if (manager) manager->selectmode(2);
+    };
+    BtBackHd& backHint = hud.btback->add<BtBackHd>();
+    backHint.bantay = hud.backHand;
+    hud.btback->get<UiButton>()->onClick = [manager, hint = ComponentRef<BtBackHd>(&backHint)] {
+        if (hint) hint->click();
+        if (manager) manager->BackMacDinh();
+    };
+
+    LevelUpDialog dialog = buildLevelUpDialog(e, content);
+    ConTrollerExpLv& levels = e.create("ConTrollerExpLv").add<ConTrollerExpLv>();
+    wireLevels(levels, hud, dialog, camera, content);
+}
+
+}  // namespace farm
