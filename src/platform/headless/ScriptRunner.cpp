@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/headless/ObjectDump.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Ui.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 
@@ -62,10 +66,7 @@ ScriptRunner::Status ScriptRunner::dump(const ScriptCommand& cmd) {
         for (const auto& [key, value] : host_.engine().store().entries()) all[key] = value;
         out_ << all.dump() << "\n";
     } else if (what == "objects") {
-        nlohmann::json list = nlohmann::json::array();
-        for (GameObject* o : host_.engine().objects())
-            if (o->shown()) list.push_back({{"name", o->name()}, {"pos", {o->position().x, o->position().y}}});
-        out_ << list.dump() << "\n";
+        out_ << describeShownObjects(host_.engine()).dump() << "\n";
     } else {
         auto value = host_.engine().inspector().read(cmd.args[1]);
         if (!value) return bad(cmd, "no variable named '" + cmd.args[1] + "'");
@@ -111,11 +112,67 @@ ScriptRunner::Status ScriptRunner::expect(const ScriptCommand& cmd) {
     // expect-text
     GameObject* obj = engine.find(name);
     if (!obj) return fail(cmd, "no shown object named '" + name + "'");
-    return bad(cmd, "text is not readable yet");
+    auto text = objectText(*obj);
+    if (!text) return fail(cmd, "'" + name + "' shows no text");
+    if (*text != cmd.args[1])
+        return fail(cmd, "'" + name + "' expected text \"" + cmd.args[1] + "\", got \"" + *text + "\"");
+    return Continue;
+}
+
+std::optional<Vec2> ScriptRunner::worldToScreen(Vec3 world) const {
+    Camera* camera = host_.engine().ui().mainCamera();
+    if (!camera) return std::nullopt;
+    return camera->worldToScreen(world);
 }
 
 ScriptRunner::Status ScriptRunner::input(const ScriptCommand& cmd) {
-    return bad(cmd, "input is not wired yet");
+    Engine& engine = host_.engine();
+    Input& in = engine.input();
+    const std::string& v = cmd.verb;
+
+    // Where the pointer goes, in screen pixels, for the commands that place it.
+    std::optional<Vec2> at;
+    if (v == "tap" || v == "press" || v == "move") {
+        at = worldToScreen({float(number(cmd.args[0])), float(number(cmd.args[1])), 0});
+        if (!at) return bad(cmd, "the scene has no camera to aim through");
+    } else if (v == "tap-cell" || v == "press-cell" || v == "move-cell") {
+        std::string name = options_.cellObjectPattern;
+        name.replace(name.find("{}"), 2, cmd.args[0]);
+        GameObject* cell = engine.findAny(name);
+        if (!cell) return bad(cmd, "no grid cell " + cmd.args[0] + " (no object '" + name + "')");
+        at = worldToScreen(cell->position());
+        if (!at) return bad(cmd, "the scene has no camera to aim through");
+    } else if (v == "tap-ui") {
+        GameObject* control = engine.find(cmd.args[0]);
+        auto rect = control ? engine.ui().screenRect(*control) : std::nullopt;
+        if (!rect) return fail(cmd, "no shown screen control named '" + cmd.args[0] + "'");
+        at = Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2};
+    }
+
+    if (v == "tap" || v == "tap-cell" || v == "tap-ui") {
+        in.pointerDown(*at);
+        frames(1);
+        in.pointerUp(*at);
+    } else if (v == "press" || v == "press-cell") {
+        in.pointerDown(*at);
+    } else if (v == "move" || v == "move-cell") {
+        in.pointerMove(*at);
+    } else if (v == "release") {
+        in.pointerUp();
+    } else if (v == "touch") {
+        std::vector<TouchPoint> touches{{0, {float(number(cmd.args[0])), float(number(cmd.args[1]))}}};
+        if (cmd.args.size() == 4)
+            touches.push_back({1, {float(number(cmd.args[2])), float(number(cmd.args[3]))}});
+        in.setTouches(std::move(touches));
+    } else if (v == "touch-end") {
+        in.setTouches({});
+    } else if (v == "wheel") {
+        in.wheel(float(number(cmd.args[0])));
+    } else if (v == "key") {
+        in.keyPressed(cmd.args[0]);
+    }
+    frames(1);
+    return Continue;
 }
 
 }  // namespace farm

@@ -45,6 +45,7 @@ private:
     Status fail(const ScriptCommand& cmd, const std::string& what);
     Status bad(const ScriptCommand& cmd, const std::string& what);
     void frames(int n);
+    std::optional<Vec2> worldToScreen(Vec3 world) const;
 
     ScriptHost& host_;
     ScriptOptions options_;
