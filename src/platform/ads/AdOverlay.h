@@ -1,0 +1,50 @@
+#pragma once
+// The desktop stand-in's advert on screen: a cover over the whole screen and every other
+// canvas, a title, a countdown, a "visit" control and a close button. It is a root kept
+// across scene loads, so an advert shown just before a scene change stays up until closed.
+//
+// Objects, for scripts: "AdOverlay" (root), "AdOverlay.countdown" (text),
+// "AdOverlay.close" and "AdOverlay.visit" (buttons).
+#include <functional>
+
+#include "platform/ads/AdService.h"
+#include "platform/scene/Component.h"
+
+namespace farm {
+
+class UiText;
+
+class AdOverlay final : public Component {
+public:
+    struct Callbacks {
+        std::function<void()> countdownDone;  ///< the advert ran its full time
+        std::function<void()> close;          ///< the close button
+        std::function<void()> visit;          ///< the advert's body was followed
+    };
+
+    /// Builds the overlay on `engine`. A full-screen advert can be closed once its countdown
+    /// ends; a rewarded video at any time, paying only when the countdown has ended.
+    static AdOverlay& open(Engine& engine, AdFormat format, int seconds, Callbacks callbacks);
+
+    AdOverlay(AdFormat format, int seconds, Callbacks callbacks);
+
+    /// Shown: every control exists; starts the countdown.
+    void OnEnable() override;
+
+    /// Its advert is gone: no callback runs any more.
+    void detach() { callbacks_ = {}; }
+    bool countdownEnded() const { return ended_; }
+
+private:
+    Sequence countdown();
+    void setCountdownText(int secondsLeft);
+
+    AdFormat format_;
+    int seconds_;
+    Callbacks callbacks_;
+    bool ended_ = false;
+    UiText* countdownText_ = nullptr;
+    ObjectRef closeButton_;
+};
+
+}  // namespace farm

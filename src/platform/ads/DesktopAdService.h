@@ -1,0 +1,42 @@
+#pragma once
+// The advertising service on the desktop: it behaves like a real one so every advert flow can
+// be played and tested. An advert loads after a short delay when the network is reachable at
+// that moment and fails to load otherwise; a shown advert covers the screen (AdOverlay) with
+// a countdown and a close button. Every event comes from the engine's scheduler.
+#include <string>
+
+#include "platform/ads/AdService.h"
+
+namespace farm {
+
+class Engine;
+
+struct DesktopAdSettings {
+    /// Game seconds from load() to `loaded` or `failedToLoad`.
+    double loadSeconds = 1.5;
+    /// Seconds a full-screen advert runs before its close button appears.
+    int fullScreenSeconds = 5;
+    /// Seconds a rewarded video must run to pay; it can be closed earlier, unpaid.
+    int rewardedSeconds = 10;
+    /// What a rewarded video pays (the game decides what it grants for it).
+    AdReward reward{"coins", 1};
+};
+
+class DesktopAdService final : public AdService {
+public:
+    /// The adverts it makes use `engine` (scheduler, network, screen) for their whole life,
+    /// so they must be gone before the engine is; the service itself may go earlier.
+    explicit DesktopAdService(Engine& engine, DesktopAdSettings settings = {});
+    ~DesktopAdService() override;
+    DesktopAdService(const DesktopAdService&) = delete;
+    DesktopAdService& operator=(const DesktopAdService&) = delete;
+
+    void initialize(std::function<void()> done) override;
+    std::unique_ptr<Advert> createAdvert(AdFormat format, std::string adUnitId) override;
+
+private:
+    Engine& engine_;
+    DesktopAdSettings settings_;
+};
+
+}  // namespace farm
