@@ -56,6 +56,14 @@ protected:
         s.log = &log;
         engine = std::make_unique<Engine>(s);
     }
+    /// Starts over on an empty store.
+    void wipeStore() {
+        engine.reset();
+        store.reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        openStore();
+    }
     void relaunch() {
         store->commit();
         openStore();
