@@ -30,6 +30,11 @@ public:
     /// Null for an unknown name.
     const SpriteInfo* find(std::string_view name) const;
     size_t size() const { return sprites_.size(); }
+    /// Calls f(name, info) for every sprite, in no particular order.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const auto& [name, info] : sprites_) f(name, info);
+    }
     void add(std::string name, SpriteInfo info);  // tests and generated art
 
 private:

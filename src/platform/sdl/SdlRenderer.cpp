@@ -1,0 +1,254 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "platform/device/Log.h"
+
+namespace farm {
+
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+/// Maps a point of the sprite's unrotated destination rectangle to the screen: mirrored about
+/// the rectangle's centre when flipped, then turned clockwise about the pivot, as
+/// SDL_RenderCopyEx does for whole sprites.
+struct Placement {
+    float axisX, pivotX, pivotY, cos, sin;
+    bool flip;
+    explicit Placement(const SpriteDraw& d)
+        : axisX(d.dest.x + d.dest.w / 2), pivotX(d.dest.x + d.pivot.x), pivotY(d.dest.y + d.pivot.y),
+          cos(std::cos(d.rotation * float(M_PI) / 180)), sin(std::sin(d.rotation * float(M_PI) / 180)),
+          flip(d.flipX) {}
+    SDL_FPoint operator()(float x, float y) const {
+        if (flip) x = 2 * axisX - x;
+        const float dx = x - pivotX, dy = y - pivotY;
+        return {pivotX + dx * cos - dy * sin, pivotY + dx * sin + dy * cos};
+    }
+};
+
+bool hasBorders(const SpriteInfo& info) {
+    return info.slice[0] > 0 || info.slice[1] > 0 || info.slice[2] > 0 || info.slice[3] > 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, const SpriteCatalog& catalog,
+                                                 Log& log, const RendererOptions& options,
+                                                 std::string* error) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(renderer, catalog, log, options));
+    r->text_ = TextCache::create(renderer, options.fonts, log, error);
+    if (!r->text_) return nullptr;
+    return r;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
+                         const RendererOptions& options)
+    : renderer_(renderer), options_(options),
+      art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes)) {}
+
+SDL_Point SdlRenderer::outputSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+void SdlRenderer::draw(const DrawList& list) {
+    art_->nextFrame();
+    text_->nextFrame(options_.textKeepFrames);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color clear = toSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& cmd : list.commands) {
+        setClip(cmd.clip);
+        if (const auto* sprite = std::get_if<SpriteDraw>(&cmd.item)) drawSprite(*sprite);
+        else drawText(std::get<TextDraw>(cmd.item));
+    }
+    setClip(std::nullopt);
+}
+
+void SdlRenderer::setClip(const std::optional<Rect>& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // SDL treats an empty clip rectangle as "no clipping"; a 0-size clip must hide everything.
+    const int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
+    const int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
+    SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& d) {
+    if (!(d.dest.w > 0 && d.dest.h > 0) || d.color.a <= 0) return;
+    const bool filled = d.fill != FillMethod::None && d.fillAmount < 1;
+    if (filled && d.fillAmount <= 0) return;
+    ArtCache::Sprite* sprite = art_->find(d.sprite);
+    if (!sprite) return;
+    const SpriteInfo& info = *sprite->info;
+    const bool sliced = d.sliced && hasBorders(info);
+    // A sliced frame keeps its borders at the canvas scale and stretches its middle, so it is
+    // rasterised at that scale; anything else at the size it lands on screen.
+    const float scale = sliced ? d.sliceScale
+                               : std::max(d.dest.w / std::max(info.size.x, 1.f),
+                                          d.dest.h / std::max(info.size.y, 1.f));
+    ArtCache::Art art = art_->texture(*sprite, scale);
+    if (!art) return;
+    if (sliced) drawSliced(d, info, art);
+    else if (filled && d.fill == FillMethod::Radial360) drawRadial(d, art);
+    else drawCropped(d, art);
+}
+
+void SdlRenderer::drawCropped(const SpriteDraw& d, const ArtCache::Art& art) {
+    SDL_Rect src{0, 0, art.width, art.height};
+    SDL_FRect dst{d.dest.x, d.dest.y, d.dest.w, d.dest.h};
+    const float amount = std::clamp(d.fillAmount, 0.f, 1.f);
+    if (d.fill == FillMethod::Horizontal && amount < 1) {
+        // Left to right: keep the left part of the art.
+        src.w = int(std::lround(art.width * amount));
+        dst.w = d.dest.w * float(src.w) / float(art.width);
+    } else if (d.fill == FillMethod::Vertical && amount < 1) {
+        // Bottom to top: keep the bottom part.
+        src.h = int(std::lround(art.height * amount));
+        src.y = art.height - src.h;
+        dst.h = d.dest.h * float(src.h) / float(art.height);
+        dst.y = d.dest.y + d.dest.h - dst.h;
+    }
+    if (src.w <= 0 || src.h <= 0) return;
+    // Flipping mirrors the whole sprite, so the kept part moves to the mirrored side.
+    if (d.flipX) dst.x = 2 * d.dest.x + d.dest.w - dst.x - dst.w;
+
+    const SDL_Color c = toSdl(d.color);
+    SDL_SetTextureColorMod(art.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(art.texture, c.a);
+    if (d.rotation == 0 && !d.flipX) {
+        SDL_RenderCopyF(renderer_, art.texture, &src, &dst);
+        return;
+    }
+    const SDL_FPoint centre{d.dest.x + d.pivot.x - dst.x, d.dest.y + d.pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, art.texture, &src, &dst, d.rotation, &centre,
+                      d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawSliced(const SpriteDraw& d, const SpriteInfo& info, const ArtCache::Art& art) {
+    // Border widths on screen; when the frame is smaller than its borders they shrink in
+    // proportion, as a frame squeezed below its corners would.
+    float l = info.slice[0] * d.sliceScale, t = info.slice[1] * d.sliceScale;
+    float r = info.slice[2] * d.sliceScale, b = info.slice[3] * d.sliceScale;
+    if (l + r > d.dest.w) {
+        const float k = d.dest.w / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (t + b > d.dest.h) {
+        const float k = d.dest.h / (t + b);
+        t *= k;
+        b *= k;
+    }
+    const float xs[4] = {d.dest.x, d.dest.x + l, d.dest.x + d.dest.w - r, d.dest.x + d.dest.w};
+    const float ys[4] = {d.dest.y, d.dest.y + t, d.dest.y + d.dest.h - b, d.dest.y + d.dest.h};
+    // Texture borders in normalised coordinates: the art's borders at its raster scale.
+    const float us[4] = {0, info.slice[0] * art.scale / art.width,
+                         1 - info.slice[2] * art.scale / art.width, 1};
+    const float vs[4] = {0, info.slice[1] * art.scale / art.height,
+                         1 - info.slice[3] * art.scale / art.height, 1};
+
+    const Placement place(d);
+    const SDL_Color c = toSdl(d.color);
+    vertices_.clear();
+    indices_.clear();
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            vertices_.push_back({place(xs[col], ys[row]), c, {us[col], vs[row]}});
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int i = row * 4 + col;
+            indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
+        }
+    flushGeometry(art.texture);
+}
+
+void SdlRenderer::drawRadial(const SpriteDraw& d, const ArtCache::Art& art) {
+    // A fan from the centre, clockwise from twelve o'clock, through every corner it passes.
+    const float hw = d.dest.w / 2, hh = d.dest.h / 2;
+    const float cx = d.dest.x + hw, cy = d.dest.y + hh;
+    const float end = 2 * float(M_PI) * std::clamp(d.fillAmount, 0.f, 1.f);
+    const float corner = std::atan2(hw, hh);
+    const float corners[4] = {corner, float(M_PI) - corner, float(M_PI) + corner,
+                              2 * float(M_PI) - corner};
+
+    const Placement place(d);
+    const SDL_Color c = toSdl(d.color);
+    auto vertex = [&](float x, float y) {
+        // SDL rejects the whole call for a coordinate a rounding error outside [0, 1].
+        const float u = std::clamp((x - d.dest.x) / d.dest.w, 0.f, 1.f);
+        const float v = std::clamp((y - d.dest.y) / d.dest.h, 0.f, 1.f);
+        vertices_.push_back({place(x, y), c, {u, v}});
+    };
+    auto edgePoint = [&](float angle) {
+        const float dx = std::sin(angle), dy = -std::cos(angle);
+        const float tx = std::abs(dx) > 1e-6f ? hw / std::abs(dx) : INFINITY;
+        const float ty = std::abs(dy) > 1e-6f ? hh / std::abs(dy) : INFINITY;
+        const float t = std::min(tx, ty);
+        vertex(cx + dx * t, cy + dy * t);
+    };
+    vertices_.clear();
+    indices_.clear();
+    vertex(cx, cy);
+    edgePoint(0);
+    for (float a : corners)
+        if (a < end) edgePoint(a);
+    edgePoint(end);
+    for (int i = 1; i + 1 < int(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    flushGeometry(art.texture);
+}
+
+void SdlRenderer::flushGeometry(SDL_Texture* texture) {
+    // Vertex colours carry the tint here; the texture's own colour modulation must not add to it.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+void SdlRenderer::drawText(const TextDraw& t) {
+    if (t.color.a <= 0) return;
+    const TextCache::Text text = text_->get(t);
+    if (!text) return;
+    const float innerW = float(text.width - 2 * text.pad), innerH = float(text.height - 2 * text.pad);
+    float x = t.box.x;
+    if (t.align == TextAlign::Center) x += (t.box.w - innerW) / 2;
+    else if (t.align == TextAlign::Right) x += t.box.w - innerW;
+    const float y = t.box.y + (t.box.h - innerH) / 2;
+    // Whole pixels keep the glyphs as crisp as they were rendered.
+    const SDL_FRect dst{std::round(x) - float(text.pad), std::round(y) - float(text.pad),
+                        float(text.width), float(text.height)};
+    SDL_SetTextureAlphaMod(text.texture, channel(t.color.a));
+    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
+}
+
+bool SdlRenderer::savePng(const std::filesystem::path& file, std::string* error) const {
+    const SDL_Point size = outputSize();
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
+    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
+                                      shot->pitch) != 0) {
+        *error = "cannot read the frame's pixels: " + sdlError();
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+        *error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace farm

@@ -1,0 +1,24 @@
+#pragma once
+// Turning the game's SVG art into pixels, and checking at load that all of it can be drawn.
+#include <filesystem>
+#include <string>
+
+#include "platform/render/SpriteCatalog.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace farm {
+
+/// Rasterises `file` to `width` × `height` pixels (the art keeps its aspect ratio, so ask for
+/// its natural proportions). Null with "<file>: <reason>" in `*error` when the file cannot be
+/// read or parsed, or draws nothing at all (a truncated or empty drawing).
+SurfacePtr rasteriseSvg(const std::filesystem::path& file, int width, int height,
+                        std::string* error);
+
+/// Rasterises one sprite small enough to be quick; false with the file named in `*error`.
+bool checkSpriteArt(const SpriteInfo& sprite, std::string* error);
+
+/// The load-time check of all art: every sprite of the catalogue must draw. False with one
+/// line per failing file in `*error` (sorted by sprite name); the caller exits with status 2.
+bool checkArt(const SpriteCatalog& catalog, std::string* error);
+
+}  // namespace farm

@@ -1,0 +1,133 @@
+#include "platform/sdl/TextCache.h"
+
+#include <cmath>
+#include <algorithm>
+
+#include "platform/device/Log.h"
+
+namespace farm {
+
+namespace {
+
+SDL_Color toSdl(Color c) {
+    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+int wrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+void appendBytes(std::string& key, const void* p, size_t n) {
+    key.append(static_cast<const char*>(p), n);
+}
+
+}  // namespace
+
+std::unique_ptr<TextCache> TextCache::create(SDL_Renderer* renderer, const FontFiles& fonts,
+                                             Log& log, std::string* error) {
+    std::unique_ptr<TextCache> cache(new TextCache(renderer, fonts, log));
+    // Open both faces now so a missing font stops the game at start, not at its first label.
+    if (!cache->font({false, 32}, error) || !cache->font({true, 32}, error)) return nullptr;
+    return cache;
+}
+
+TextCache::~TextCache() = default;
+
+TTF_Font* TextCache::font(FontKey key, std::string* error) {
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    const auto& file = key.bold ? files_.bold : files_.regular;
+    FontPtr font(TTF_OpenFont(file.c_str(), key.px));
+    if (!font) {
+        *error = "cannot open font " + file.string() + ": " + TTF_GetError();
+        return nullptr;
+    }
+    return fonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+SurfacePtr TextCache::render(const TextDraw& text, int px, int wrap, int pad, std::string* error) {
+    TTF_Font* f = font({text.bold, px}, error);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, wrappedAlign(text.align));
+    auto draw = [&](Color c) {
+        SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), toSdl(c), Uint32(wrap)));
+        if (!s) *error = std::string("cannot render text: ") + TTF_GetError();
+        return s;
+    };
+    SurfacePtr fill = draw(text.color);
+    if (!fill || pad == 0) return fill;
+
+    // The outline is the glyphs' own shape stamped around them in the outline colour, which
+    // keeps the outlined text laid out exactly like the plain one.
+    SurfacePtr stamp = draw(text.outlineColor);
+    if (!stamp) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, fill->w + 2 * pad, fill->h + 2 * pad, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!out) {
+        *error = "cannot render text: " + sdlError();
+        return nullptr;
+    }
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(stamp.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+    const int directions = pad <= 2 ? 8 : 16;
+    for (int i = 0; i < directions; ++i) {
+        const double a = 2 * M_PI * i / directions;
+        SDL_Rect at{pad + int(std::lround(pad * std::cos(a))), pad + int(std::lround(pad * std::sin(a))),
+                    0, 0};
+        SDL_BlitSurface(stamp.get(), nullptr, out.get(), &at);
+    }
+    SDL_Rect at{pad, pad, 0, 0};
+    SDL_BlitSurface(fill.get(), nullptr, out.get(), &at);
+    return out;
+}
+
+TextCache::Text TextCache::get(const TextDraw& text) {
+    if (text.text.empty()) return {};
+    const int px = std::max(1, int(std::lround(text.fontPx)));
+    const int wrap = text.box.w >= 1 ? int(std::lround(text.box.w)) : 0;
+    const int pad = text.outline ? std::max(1, int(std::lround(px / 16.f))) : 0;
+    const SDL_Color fill = toSdl(text.color), edge = toSdl(text.outlineColor);
+
+    key_.assign(text.text);
+    key_.push_back('\0');
+    const int numbers[] = {px, wrap, pad, int(text.bold), int(text.align)};
+    appendBytes(key_, numbers, sizeof numbers);
+    appendBytes(key_, &fill, 3);
+    if (pad) appendBytes(key_, &edge, 3);
+
+    if (auto it = entries_.find(key_); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.text;
+    }
+    std::string error;
+    SurfacePtr surface = render(text, px, wrap, pad, &error);
+    TexturePtr texture;
+    if (surface) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!texture) error = "cannot make a text texture: " + sdlError();
+    }
+    if (!texture) {
+        // Remembered as empty, so the same failure is neither retried nor logged every frame.
+        log_.error("render", error + " (\"" + text.text + "\")");
+        entries_.emplace(key_, Entry{nullptr, {}, frame_});
+        return {};
+    }
+    ++renders_;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    Text result{texture.get(), surface->w, surface->h, pad};
+    entries_.emplace(key_, Entry{std::move(texture), result, frame_});
+    return result;
+}
+
+void TextCache::nextFrame(unsigned keepFrames) {
+    ++frame_;
+    std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > keepFrames; });
+}
+
+}  // namespace farm
