@@ -11,6 +11,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/store/PrefStore.h"
 
@@ -120,7 +121,8 @@ bool ManagerGame::tutorialFlag(int i) const { return HuongDanbandau::flag(i) == 
 void ManagerGame::showIndicator(const std::string& sprite) {
     if (!mtrangthai) return;
     mtrangthai->sprite = sprite;
-    mtrangthai->setNativeSize();
+    // The natural size comes from the art catalogue; without one (tests) the size stays.
+    if (engine().ui().catalogOrNull()) mtrangthai->setNativeSize();
 }
 
 void ManagerGame::selectmode(int id) {
