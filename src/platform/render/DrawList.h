@@ -21,7 +21,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlign { Left, Center, Right };
 
 struct SpriteDraw {
-    std::string sprite;       // art name, e.g. "crops/crop3_ripe"
+    std::string sprite;       // art name, e.g. "crops/crop3_ripe"; empty: a plain rectangle of color
     Rect dest;                // where the whole (unfilled) image lands, before rotation
     Vec2 pivot;               // rotation centre, in pixels from dest's top-left
     float rotation = 0;       // degrees, clockwise on screen
@@ -35,7 +35,7 @@ struct SpriteDraw {
 
 struct TextDraw {
     std::string text;         // UTF-8
-    Rect box;                 // the text is laid out inside, wrapping at its width
+    Rect box;                 // laid out inside, wrapping at its width, centred vertically
     float fontPx = 32;
     Color color;
     bool bold = false;
@@ -46,7 +46,7 @@ struct TextDraw {
 
 struct DrawCommand {
     std::variant<SpriteDraw, TextDraw> item;
-    std::optional<Rect> clip;  // scroll lists clip their content
+    std::optional<Rect> clip = std::nullopt;  // scroll lists clip their content
 };
 
 struct DrawList {
