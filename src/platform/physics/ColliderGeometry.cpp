@@ -25,12 +25,6 @@ const b2Transform& identity() {
 }
 }  // namespace
 
-Placement Placement::of(const GameObject& obj) {
-    // localToWorld is affine in x and y, so three points give the whole map exactly.
-    Vec2 o = obj.localToWorld({0, 0, 0}).xy();
-    return {o, obj.localToWorld({1, 0, 0}).xy() - o, obj.localToWorld({0, 1, 0}).xy() - o};
-}
-
 bool WorldShape::build(const ColliderShape& shape, const Placement& placement) {
     valid_ = false;
     if (auto* box = std::get_if<BoxShape>(&shape)) {

@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/Placement.h"
 
 namespace farm {
-
-/// The affine map from an object's local space to world space: p ↦ origin + ex·p.x + ey·p.y.
-/// Comparing two maps tells whether a world shape must be rebuilt.
-struct Placement {
-    Vec2 origin, ex{1, 0}, ey{0, 1};
-    friend bool operator==(const Placement&, const Placement&) = default;
-    Vec2 apply(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
-
-    static Placement of(const GameObject& obj);
-};
 
 /// A collider's world shape. Shapes whose world image is degenerate (a zero scale, say)
 /// have none, so they meet nothing instead of handing Box2D a polygon it would replace with a
@@ -53,9 +44,8 @@ private:
 struct ColliderState {
     uint64_t id = 0;        // registration order: breaks ties between colliders of one object
     int proxy = -1;         // broad-phase proxy while the collider has a world shape
-    bool placed = false;    // `world` matches `placement` and the current shape
+    size_t slot = 0;        // index in the world's slots
     bool pending = false;   // queued to have its contacts re-checked in the next pass
-    Placement placement;
     WorldShape world;
     std::vector<Collider*> touching;  // partners of the contacts already reported
 };

@@ -39,7 +39,7 @@ struct TreeRay {
 PhysicsWorld::PhysicsWorld(Engine&) : tree_(std::make_unique<b2DynamicTree>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : colliders_) c->world_ = nullptr;
+    for (Slot& slot : slots_) slot.collider->world_ = nullptr;
 }
 
 bool PhysicsWorld::createdBefore(const Collider& a, const Collider& b) {
@@ -61,14 +61,18 @@ void PhysicsWorld::forEachCandidate(Vec2 lo, Vec2 hi, F&& visit) const {
 
 void PhysicsWorld::add(Collider& c) {
     c.state_->id = nextId_++;
-    c.state_->placed = false;
-    colliders_.push_back(&c);
+    c.state_->slot = slots_.size();
+    slots_.push_back({&c});
     ++changes_;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     dropShape(c);
-    std::erase(colliders_, &c);
+    // Slots are unordered: the last one fills the gap.
+    const size_t i = c.state_->slot;
+    slots_[i] = slots_.back();
+    slots_[i].collider->state_->slot = i;
+    slots_.pop_back();
     if (c.state_->pending) std::erase(pending_, &c);
     c.state_->pending = false;
     for (Contact& k : contacts_)
@@ -78,13 +82,13 @@ void PhysicsWorld::remove(Collider& c) {
 }
 
 void PhysicsWorld::colliderChanged(Collider& c) {
-    c.state_->placed = false;
+    slots_[c.state_->slot].placed = false;
     ++changes_;
 }
 
 void PhysicsWorld::colliderDeactivated(Collider& c) {
     unlinkAll(c);
-    c.state_->placed = false;
+    slots_[c.state_->slot].placed = false;
     ++changes_;
 }
 
@@ -95,26 +99,28 @@ void PhysicsWorld::refresh() {
     if (epoch == seenEpoch_ && changes_ == seenChanges_) return;
     seenEpoch_ = epoch;
     seenChanges_ = changes_;
-    for (Collider* c : colliders_) place(*c);
+    for (Slot& slot : slots_) place(slot);
 }
 
-void PhysicsWorld::place(Collider& c) {
-    ColliderState& s = *c.state_;
+void PhysicsWorld::place(Slot& slot) {
+    Collider& c = *slot.collider;
     if (!c.active()) {
-        if (s.proxy >= 0) dropShape(c);
-        s.placed = false;
+        if (slot.shaped) dropShape(c);
+        slot.placed = false;
         return;
     }
     Placement placement = Placement::of(c.gameObject());
-    if (s.placed && placement == s.placement) return;
-    s.placement = placement;
-    s.placed = true;
+    if (slot.placed && placement == slot.placement) return;
+    slot.placement = placement;
+    slot.placed = true;
+    ColliderState& s = *c.state_;
     if (!s.world.build(c.shape(), placement)) {
         dropShape(c);
         return;
     }
     if (s.proxy < 0) s.proxy = tree_->CreateProxy(s.world.aabb(), &c);
     else tree_->MoveProxy(s.proxy, s.world.aabb(), b2Vec2(0, 0));
+    slot.shaped = true;
     if (!s.pending) {
         s.pending = true;
         pending_.push_back(&c);
@@ -126,6 +132,7 @@ void PhysicsWorld::dropShape(Collider& c) {
     if (s.proxy >= 0) tree_->DestroyProxy(s.proxy);
     s.proxy = -1;
     s.world.clear();
+    slots_[s.slot].shaped = false;
     unlinkAll(c);
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/physics/Placement.h"
 
 class b2DynamicTree;
 
@@ -69,6 +69,14 @@ public:
     void colliderDeactivated(Collider& c);
 
 private:
+    /// The per-collider data a refresh reads, kept together so a pass over hundreds of
+    /// colliders that did not move stays cheap.
+    struct Slot {
+        Collider* collider;
+        Placement placement{};  // the world shape's placement, while `placed`
+        bool placed = false;    // active and placed at `placement` with its current shape
+        bool shaped = false;    // has a world shape and a tree proxy
+    };
     struct Contact {
         Collider* first;   // the earlier-created side, told first
         Collider* second;
@@ -77,7 +85,7 @@ private:
     static bool createdBefore(const Collider& a, const Collider& b);
     bool inContact(const Collider& a, const Collider& b) const;
     void refresh();
-    void place(Collider& c);
+    void place(Slot& slot);
     void dropShape(Collider& c);
     void recheck(Collider& c);
     void deliver(Collider& self, Collider& other);
@@ -89,7 +97,7 @@ private:
     void forEachCandidate(Vec2 lo, Vec2 hi, F&& visit) const;
 
     std::unique_ptr<b2DynamicTree> tree_;
-    std::vector<Collider*> colliders_;
+    std::vector<Slot> slots_;
     std::vector<Collider*> pending_;  // placed anew since the last pass
     std::vector<Contact> contacts_;   // queued by the running pass
     uint64_t nextId_ = 1;
