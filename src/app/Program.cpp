@@ -12,6 +12,12 @@
 #include "platform/device/Random.h"
 #include "platform/device/WallClock.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/SpriteCatalog.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/DataFile.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SvgRaster.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 
@@ -29,12 +35,16 @@ struct Runtime {
     std::unique_ptr<Network> network;
     std::unique_ptr<Random> random;
     std::unique_ptr<PrefStore> store;
+    SpriteCatalog catalog;
     std::unique_ptr<Engine> engine;
 };
 
+/// Runs frames without a window; screenshots render the frame through the same SDL drawing
+/// code as the window, into an offscreen surface.
 class HeadlessHost final : public ScriptHost {
 public:
-    explicit HeadlessHost(Runtime& rt) : rt_(rt) {}
+    HeadlessHost(Runtime& rt, std::unique_ptr<OffscreenRenderer> offscreen)
+        : rt_(rt), offscreen_(std::move(offscreen)) {}
     Engine& engine() override { return *rt_.engine; }
     void frame() override {
         rt_.engine->step(kFrameSeconds);
@@ -42,12 +52,13 @@ public:
         rt_.engine->endFrame();
     }
     bool screenshot(const std::string& path, std::string* error) override {
-        *error = "cannot write " + path + ": screenshots need the renderer";
-        return false;
+        offscreen_->render(buildDrawList(*rt_.engine, rt_.catalog));
+        return offscreen_->savePng(path, error);
     }
 
 private:
     Runtime& rt_;
+    std::unique_ptr<OffscreenRenderer> offscreen_;
 };
 
 int runScript(const Options& o, ScriptHost& host) {
@@ -122,10 +133,33 @@ int runProgram(const Options& o) {
     services.random = rt.random.get();
     services.log = &rt.log;
     services.language = deviceLanguageName(o.lang);
+    const std::filesystem::path dataDir = FARM_DATA_DIR;
+    try {
+        rt.catalog = SpriteCatalog::load(dataDir / "art");
+    } catch (const DataError& e) {
+        std::cerr << "farm: " << e.what() << "\n";
+        return 2;
+    }
+    if (!checkArt(rt.catalog, &error)) {
+        std::cerr << "farm: " << error << "\n";
+        return 2;
+    }
+    auto offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, {}, &error);
+    if (!offscreen) {
+        std::cerr << "farm: " << error << "\n";
+        return 2;
+    }
+
     rt.engine = std::make_unique<Engine>(services);
     Engine& engine = *rt.engine;
-
-    registerGameScenes(engine, FARM_DATA_DIR);
+    engine.ui().setCatalog(&rt.catalog);
+    engine.ui().setScreenSize({float(o.width), float(o.height)});
+    try {
+        registerGameScenes(engine, dataDir);
+    } catch (const DataError& e) {
+        std::cerr << "farm: " << e.what() << "\n";
+        return 2;
+    }
     bool loaded = false;
     if (!o.scene) loaded = engine.loadScene(0);
     else if (o.scene->find_first_not_of("0123456789") == std::string::npos)
@@ -136,7 +170,7 @@ int runProgram(const Options& o) {
         return 2;
     }
 
-    HeadlessHost host(rt);
+    HeadlessHost host(rt, std::move(offscreen));
     int status = 0;
     if (o.script) {
         status = runScript(o, host);
