@@ -82,33 +82,37 @@ LevelUpDialog buildLevelUpDialog(Engine& e, const GameContent& content) {
     d.objlenlv = &overlay;
 
     // Laid out at 1/0.6 of its shown size: the level-up scales it in to 0.6.
-    GameObject& dialog = control(e, "ConTrollerExpLv.Dailog", overlay, kCentre, {0, 0}, {1200, 900});
+    GameObject& dialog = control(e, "ConTrollerExpLv.Dailog", overlay, kCentre, {0, 0}, {1200, 1000});
     dialog.setLocalScale({0, 0, 0});
     d.Dailog = &dialog;
-    image(control(e, "glow", dialog, kCentre, {0, -40}, {1400, 1400}), "ui/levelup_glow", false);
-    image(control(e, "panel", dialog, kCentre, {0, 60}, {1100, 760}), "ui/panel");
-    GameObject& banner = control(e, "banner", dialog, {0.5f, 0}, {0, -60}, {1260, 400});
+    image(control(e, "glow", dialog, kCentre, {0, 0}, {1400, 1400}), "ui/levelup_glow", false);
+    image(control(e, "panel", dialog, kCentre, {0, 60}, {1100, 780}), "ui/panel");
+    GameObject& banner = control(e, "banner", dialog, {0.5f, 0}, {0, 0}, {1260, 400});
     image(banner, "ui/levelup_banner", false);
-    text(control(e, "title", banner, kCentre, {0, -40}, {900, 140}), say("levelup.title"), 96, true);
+    text(control(e, "title", banner, kCentre, {0, -20}, {900, 140}), say("levelup.title"), 96, true);
 
-    GameObject& item = control(e, "ConTrollerExpLv.coqua", dialog, kCentre, {0, 80}, {1000, 520});
+    // Both parts share the middle of the panel: the new level, a caption and, with an item,
+    // its picture.
+    const Vec2 partAt{0, 370}, partSize{1000, 390};
+    const Color gold = Color::rgba8(0xff, 0xcf, 0x3f);
+    GameObject& item = control(e, "ConTrollerExpLv.coqua", dialog, {0.5f, 0}, partAt, partSize);
     d.coqua = &item;
-    d.ShowLvQua = &text(control(e, "ConTrollerExpLv.ShowLvQua", item, {0.5f, 0}, {0, 0}, {600, 130}),
-                        "", 110, true, Color::rgba8(0xff, 0xcf, 0x3f));
-    text(control(e, "caption", item, {0.5f, 0}, {0, 140}, {1000, 80}), say("levelup.unlocked"), 56,
+    d.ShowLvQua = &text(control(e, "ConTrollerExpLv.ShowLvQua", item, {0.5f, 0}, {0, 0}, {600, 120}),
+                        "", 110, true, gold);
+    text(control(e, "caption", item, {0.5f, 0}, {0, 125}, {1000, 70}), say("levelup.unlocked"), 56,
          false, kUiBrown);
-    d.ImgShowQua = &control(e, "ConTrollerExpLv.ImgShowQua", item, {0.5f, 0}, {0, 240}, {220, 220});
+    d.ImgShowQua = &control(e, "ConTrollerExpLv.ImgShowQua", item, {0.5f, 0}, {0, 205}, {180, 180});
     image(*d.ImgShowQua, "", false);
 
-    GameObject& none = control(e, "ConTrollerExpLv.dailogkoqua", dialog, kCentre, {0, 80}, {1000, 520});
+    GameObject& none = control(e, "ConTrollerExpLv.dailogkoqua", dialog, {0.5f, 0}, partAt, partSize);
     none.setActive(false);
     d.dailogkoqua = &none;
-    d.ShowLvKoQua = &text(control(e, "ConTrollerExpLv.ShowLvKoQua", none, {0.5f, 0}, {0, 40}, {600, 150}),
-                          "", 130, true, Color::rgba8(0xff, 0xcf, 0x3f));
-    text(control(e, "caption", none, {0.5f, 0}, {0, 240}, {960, 160}), say("levelup.noItem"), 60,
+    d.ShowLvKoQua = &text(control(e, "ConTrollerExpLv.ShowLvKoQua", none, {0.5f, 0}, {0, 10}, {600, 150}),
+                          "", 130, true, gold);
+    text(control(e, "caption", none, {0.5f, 0}, {0, 190}, {960, 160}), say("levelup.noItem"), 60,
          false, kUiBrown);
 
-    GameObject& ok = control(e, "ConTrollerExpLv.BtXClick", dialog, {0.5f, 1}, {0, -70}, {420, 150});
+    GameObject& ok = control(e, "ConTrollerExpLv.BtXClick", dialog, {0.5f, 1}, {0, -80}, {420, 150});
     image(ok, "ui/btn_green");
     ok.add<UiButton>();
     text(filling(e, "label", ok), say("levelup.ok"), 70, true);

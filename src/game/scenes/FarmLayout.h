@@ -42,6 +42,6 @@ inline constexpr std::array<Vec3, 4> kCameraBounds{
     Vec3{12.5f, 0, 0}, Vec3{-12.5f, 0, 0}, Vec3{0, 7.0f, 0}, Vec3{0, -7.0f, 0}};
 /// The view the farm opens with: the whole map.
 inline constexpr Vec3 kCameraStart{0, 0, -10};
-inline constexpr float kCameraHalfHeight = 6.4f;
+inline constexpr float kCameraHalfHeight = 6.9f;
 
 }  // namespace farm::layout
