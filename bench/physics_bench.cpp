@@ -112,7 +112,10 @@ void BM_RayProbe_BruteForce(benchmark::State& state) {
             float f = farm.shapes[k].TestPoint(identity(), in.p1) ? 0.f
                       : farm.shapes[k].RayCast(&out, in, identity(), 0) ? out.fraction
                                                                           : 2.f;
-            if (f <= bestFraction) bestFraction = f, best = int(k);  // later wins ties
+            if (f <= bestFraction) {  // the later shape wins a tie
+                bestFraction = f;
+                best = int(k);
+            }
         }
         benchmark::DoNotOptimize(best);
         i = (i + 1) % p.points.size();
@@ -154,7 +157,8 @@ void BM_OverlapCollider_Tree(benchmark::State& state) {
     for (Vec2 q : probes().points) {
         GameObject& o = farm.engine.create("probe");
         o.setPosition({q.x, q.y, 0});
-        queries.push_back(&o.add<Collider>(PolygonShape{{{0, 0.2f}, {0.4f, 0}, {0, -0.2f}, {-0.4f, 0}}}));
+        PolygonShape diamond{{{0, 0.2f}, {0.4f, 0}, {0, -0.2f}, {-0.4f, 0}}};
+        queries.push_back(&o.add<Collider>(diamond));
     }
     farm.engine.physics().deliverNewContacts();
     size_t i = 0;

@@ -12,7 +12,9 @@ namespace farm {
 namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-std::string describe(Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+std::string describe(Vec2 v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+}
 
 std::string validatePolygon(const PolygonShape& poly) {
     const auto& p = poly.points;

@@ -8,6 +8,8 @@
 
 namespace farm {
 
+static_assert(Collider::kMaxPolygonPoints == b2_maxPolygonVertices);
+
 namespace {
 // Box2D welds points closer than half its slop and falls back to a unit box when fewer than
 // three remain; anything this small is treated as no shape at all.

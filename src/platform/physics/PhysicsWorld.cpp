@@ -249,8 +249,12 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float m
         Collider& c = *static_cast<Collider*>(tree_->GetUserData(proxy));
         const WorldShape& w = c.state_->world;
         b2RayCastOutput out;
-        if (w.contains(origin)) offer(c, 0, origin);
-        else if (w.rayCast(ray, out)) offer(c, out.fraction * reach, origin + dir * (out.fraction * reach));
+        if (w.contains(origin)) {
+            offer(c, 0, origin);
+        } else if (w.rayCast(ray, out)) {
+            const float distance = out.fraction * reach;
+            offer(c, distance, origin + dir * distance);
+        }
         // Shorten the ray to the best hit so far; a hit at the start keeps the whole ray,
         // since other colliders may contain the start too (and Box2D stops at fraction 0).
         return best && best->distance > 0 ? best->distance / reach : input.maxFraction;
