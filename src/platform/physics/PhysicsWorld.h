@@ -5,6 +5,9 @@
 // (GameObject::changeEpoch) and no collider was added, removed, enabled, disabled or reshaped;
 // otherwise only colliders whose placement changed are rebuilt and re-checked, against the
 // candidates of a dynamic AABB tree.
+//
+// Shapes are closed, as Box2D tests them: outlines that merely touch overlap (so neighbouring
+// grid cells touch each other), and a point on an outline is inside.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,7 +63,8 @@ public:
     std::vector<Collider*> overlapping(const Collider& collider,
                                        const ColliderFilter& filter = {});
 
-    // ---- used by Collider ---------------------------------------------------------------
+private:
+    friend class Collider;
     void add(Collider& c);
     void remove(Collider& c);
     /// Its shape changed or it may have turned active: rebuild and re-check it.
@@ -68,7 +72,6 @@ public:
     /// It turned inactive: its contacts end now, so showing it again reports anew.
     void colliderDeactivated(Collider& c);
 
-private:
     /// The per-collider data a refresh reads, kept together so a pass over hundreds of
     /// colliders that did not move stays cheap.
     struct Slot {
