@@ -7,6 +7,7 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/GameClock.h"
 #include "game/core/LuoiCS.h"
+#include "game/core/Until.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
@@ -50,6 +51,7 @@ void ManagerGame::Awake() {
     vars.add("ManagerGame.idstt", [this] { return idstt; });
     vars.add("ManagerGame.GiaTarGet", [this] { return GiaTarGet; });
     vars.add("ManagerGame.TimeNow", [this] { return TimeNow; });
+    vars.add("Until.checkShowPanel", [] { return Until::checkShowPanel; });
 }
 
 void ManagerGame::OnEnable() { refreshClock(); }
@@ -60,7 +62,8 @@ void ManagerGame::Start() {
 
 void ManagerGame::OnDestroy() {
     Inspector& vars = engine().inspector();
-    for (const char* name : {"ManagerGame.idstt", "ManagerGame.GiaTarGet", "ManagerGame.TimeNow"})
+    for (const char* name : {"ManagerGame.idstt", "ManagerGame.GiaTarGet", "ManagerGame.TimeNow",
+                             "Until.checkShowPanel"})
         vars.remove(name);
 }
 
