@@ -77,7 +77,7 @@ TEST_F(InputTest, PressGoesToTheTopmostCollider) {
     for (const Case& c : cases) {
         std::vector<GameObject*> made;
         for (size_t i = 0; i < c.objects.size(); ++i)
-            made.push_back(&thing("o" + std::to_string(i), {1, 1}, true, c.objects[i].layer,
+            made.push_back(&thing(std::string("o").append(std::to_string(i)), {1, 1}, true, c.objects[i].layer,
                                   c.objects[i].order));
         journal.clear();
         tap(px({1.2f, 0.9f}));

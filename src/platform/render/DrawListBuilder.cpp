@@ -184,9 +184,11 @@ private:
 
 }  // namespace
 
-DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog) {
+void buildDrawList(Engine& engine, const SpriteCatalog& catalog, DrawList& out) {
     Ui& ui = engine.ui();
-    DrawList out;
+    out.commands.clear();
+    out.commands.reserve(ui.sprites.items().size() + ui.worldTexts.items().size() + 256);
+    out.clearColor = DrawList{}.clearColor;
     const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
     if (const Camera* camera = ui.mainCamera()) {
         out.clearColor = camera->background;
@@ -194,6 +196,11 @@ DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog) {
     }
     ControlPainter painter(ui, catalog, screen, out);
     for (const Canvas* canvas : ui.canvasesInOrder()) walkCanvas(ui, *canvas, painter);
+}
+
+DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog) {
+    DrawList out;
+    buildDrawList(engine, catalog, out);
     return out;
 }
 

@@ -10,5 +10,7 @@ class Engine;
 class SpriteCatalog;
 
 DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog);
+/// The same into `out`, reusing its storage (a window redraws every frame).
+void buildDrawList(Engine& engine, const SpriteCatalog& catalog, DrawList& out);
 
 }  // namespace farm

@@ -52,8 +52,12 @@ struct RenderScene : ::testing::Test {
 };
 
 inline std::string describe(Rect r) {
-    return "{" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) +
-           ", " + std::to_string(r.h) + "}";
+    std::string out = "{";
+    for (float v : {r.x, r.y, r.w, r.h}) {
+        if (out.size() > 1) out += ", ";
+        out += std::to_string(v);
+    }
+    return out + "}";
 }
 
 inline ::testing::AssertionResult nearRect(Rect got, Rect want, float eps = 1e-3f) {

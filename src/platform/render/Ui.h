@@ -116,18 +116,21 @@ template <class T, ComponentList<T> Ui::*List>
 class Listed : public Component {
 public:
     void Awake() override {
+        ui_ = &engine().ui();
         self_ = static_cast<T*>(this);
-        (engine().ui().*List).add(self_);
+        (ui_->*List).add(self_);
     }
     void OnDestroy() override { unlist(); }
+    // Also here: an engine shutting down deletes objects without their destroyed step.
     ~Listed() override { unlist(); }
 
 private:
     void unlist() {
         if (!self_) return;
-        (engine().ui().*List).remove(self_);
+        (ui_->*List).remove(self_);
         self_ = nullptr;
     }
+    Ui* ui_ = nullptr;
     T* self_ = nullptr;
 };
 
