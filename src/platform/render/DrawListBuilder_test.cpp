@@ -101,6 +101,19 @@ TEST_F(DrawListTest, SpritesAreSizedFromTheirArtAndPlacedByPivot) {
     EXPECT_NEAR(d.pivot.x, 0.75f * 72, 1e-3);
     EXPECT_FLOAT_EQ(d.rotation, -30);  // counter-clockwise in the world is clockwise negative
     EXPECT_EQ(tree.get<SpriteRenderer>()->worldSize(), (Vec2{1, 1}));
+
+    // A world label is centred on its object and zooms with the map.
+    tree.setActive(false);
+    GameObject& label = engine.create("label");
+    label.setPosition({1, 2, 0});
+    WorldText& text = label.add<WorldText>("3:20");
+    text.fontSize = 0.5f;
+    text.width = 2;
+    const TextDraw t = std::get<TextDraw>(build().commands.at(0).item);
+    EXPECT_FLOAT_EQ(t.fontPx, 36);
+    EXPECT_NEAR(t.box.x + t.box.w / 2, 640, 1e-3);
+    EXPECT_NEAR(t.box.y + t.box.h / 2, 360 - 144, 1e-3);
+    EXPECT_FLOAT_EQ(t.box.w, 144);
 }
 
 TEST_F(DrawListTest, UnknownArtIsSkippedAndLoggedOnce) {

@@ -171,5 +171,18 @@ TEST_F(UiTest, HorizontalListMovesAlongXOnly) {
     EXPECT_FLOAT_EQ(content.localPosition().y, 0);
 }
 
+TEST_F(UiTest, NativeSizeComesFromTheArt) {
+    art("ui/coin", {72, 64});
+    GameObject& icon = control(root, "icon", {0.5f, 0.5f}, {}, {10, 10});
+    UiImage& image = icon.add<UiImage>("ui/coin");
+    image.setNativeSize();
+    EXPECT_EQ(icon.get<UiRect>()->size, (Vec2{72, 64}));
+    image.sprite = "ui/unknown";
+    image.setNativeSize();  // logged, size kept
+    EXPECT_EQ(icon.get<UiRect>()->size, (Vec2{72, 64}));
+    GameObject& bare = engine.create("bare", &root);
+    EXPECT_THROW(bare.add<UiImage>("ui/coin").setNativeSize(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace farm
