@@ -10,12 +10,19 @@ import sys
 sys.dont_write_bytecode = True  # keep the repo free of __pycache__
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 
+import animals  # noqa: E402
+import buildings  # noqa: E402
 import crops  # noqa: E402
+import pens  # noqa: E402
 import plots  # noqa: E402
+import trees  # noqa: E402
+import decor  # noqa: E402
 import effects  # noqa: E402
+import goods  # noqa: E402
 import house  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import markers  # noqa: E402
 import ui  # noqa: E402
 import world  # noqa: E402
 from registry import Registry  # noqa: E402
@@ -38,7 +45,7 @@ both); the SVGs are what the game loads at run time.
 - **sprites.json** holds, for the sprites that need one, `pivot: [px, py]` — the point, as
   fractions of width and height from the top-left, that sits on the object's position
   (default `[0.5, 0.5]`; anything standing on cells has it at the centre of its footprint
-  diamond) — and `slice: [l, t, r, b]` — the borders in px of a UI frame drawn 9-sliced.
+  diamond, but a pen at the centre of the cell it is placed on) — and `slice: [l, t, r, b]` — the borders in px of a UI frame drawn 9-sliced.
 - **SVG subset.** The files are rasterised by SDL_image's nanosvg: only `path`, `rect`,
   `circle`, `ellipse`, `polygon`, `polyline`, `line`, `g` with `transform`, and linear/radial
   gradients in `<defs>`, with fill/stroke/opacity attributes. No text, filters, masks,
@@ -58,7 +65,7 @@ both); the SVGs are what the game loads at run time.
 - `ui/xp_bar_fill` lies exactly over `ui/xp_bar_bg` (same size); show the fill amount by
   cropping its source rectangle from the left.
 - Effects are centred on the object they belong to (default pivot).
-
+{notes}
 ## Sprites
 
 | name | size (px) | pivot | slice | what |
@@ -72,7 +79,8 @@ def fmt_size(svg):
 
 def main():
     reg = Registry()
-    for module in (world, house, plots, effects, crops, items, ui, icons):
+    for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
+                   trees, buildings, decor, goods, markers):
         module.build(reg)
 
     wanted = set()
@@ -106,7 +114,8 @@ def main():
         pivot = f"{s.pivot[0]}, {s.pivot[1]}" if s.pivot else "0.5, 0.5"
         slc = ", ".join(str(v) for v in s.slice) if s.slice else ""
         rows.append(f"| `{s.name}` | {fmt_size(s.svg)} | {pivot} | {slc} | {s.what} |")
-    (ART / "README.md").write_text(README_HEAD + "\n".join(rows) + "\n")
+    notes = "".join(f"- {note}\n" for note in reg.notes)
+    (ART / "README.md").write_text(README_HEAD.format(notes=notes) + "\n".join(rows) + "\n")
     print(f"wrote {len(reg.sprites)} sprites to {ART}")
 
 

@@ -1,6 +1,6 @@
 """Small coloured pictograms drawn in a 100 x 100 box centred on (0, 0), placed with a
 group transform. Used on the mode highlights and the till badge."""
-from shapes import diamond, furrow_lines, leaf, rounded
+from shapes import diamond, furrow_lines, leaf
 from svg import OUTLINE, darken, lighten
 
 SW = 5  # outline width inside the 100 box
@@ -55,16 +55,6 @@ def fruit_tree(s):
         s.circle(x - 2.5, y - 2.5, 2.2, fill="#ffffff", opacity=0.8)
 
 
-def fence(s):
-    wood = s.linear([(0, "#e0a565"), (1, "#9a6233")], 0, 0, 0, 1)
-    for y in (-14, 10):
-        s.path(rounded([(-46, y - 6), (46, y - 6), (46, y + 6), (-46, y + 6)], 4), fill=wood,
-               stroke=OUTLINE, stroke_width=SW)
-    for x in (-34, 0, 34):
-        s.path(f"M{x - 8},40 L{x - 8},-28 L{x},-38 L{x + 8},-28 L{x + 8},40 Z", fill="#c98b4f",
-               stroke=OUTLINE, stroke_width=SW, stroke_linejoin="round")
-
-
 def bread(s):
     s.path("M-44,20 Q-48,-22 0,-26 Q48,-22 44,20 Q40,30 0,30 Q-40,30 -44,20 Z",
            fill=s.linear([(0, "#f2b25c"), (1, "#b86b2a")], 0, 0, 0.4, 1),
@@ -83,17 +73,6 @@ def milk_can(s):
     s.rect(-18, -46, 36, 10, rx=4, fill="#4aa3ff", stroke=OUTLINE, stroke_width=SW)
     s.rect(-26, 4, 52, 14, fill="#4aa3ff", stroke=OUTLINE, stroke_width=SW - 1)
     s.path("M-16,-8 L-16,-2", stroke="#ffffff", stroke_width=5, stroke_linecap="round")
-
-
-def spool(s):
-    s.rect(-24, -30, 48, 60, fill=s.linear([(0, "#ff8fb5"), (1, "#c84f7a")], 0, 0, 1, 0),
-           stroke=OUTLINE, stroke_width=SW)
-    for y in (-18, -6, 6, 18):
-        s.line(-24, y, 24, y + 4, stroke="#a83c62", stroke_width=3)
-    for y in (-38, 38):
-        s.ellipse(0, y, 36, 9, fill="#c98b4f", stroke=OUTLINE, stroke_width=SW)
-    s.path("M24,14 Q40,24 34,42", fill="none", stroke="#c84f7a", stroke_width=4,
-           stroke_linecap="round")
 
 
 def feed_sack(s):
@@ -115,3 +94,18 @@ def hoe(s):
         s.path("M-5,-40 L-5,-50 L26,-50 Q32,-44 30,-34 L5,-34 Z",
                fill=s.linear([(0, "#eef2f5"), (1, "#9aa7b2")], 0, 0, 1, 1),
                stroke=OUTLINE, stroke_width=SW, stroke_linejoin="round")
+
+
+def cake(s):
+    """A round layer cake with cream and a strawberry on top: the pastry shop."""
+    s.path("M-38,-4 L-38,30 Q-38,42 0,42 Q38,42 38,30 L38,-4 Z",
+           fill=s.linear([(0, "#ffe0c0"), (1, "#e8b080")], 0, 0, 1, 0), stroke=OUTLINE, stroke_width=SW,
+           stroke_linejoin="round")
+    s.path("M-38,12 Q0,22 38,12 L38,20 Q0,30 -38,20 Z", fill="#ff8fb5", stroke=OUTLINE, stroke_width=3)
+    s.ellipse(0, -4, 38, 14, fill="#fff4f8", stroke=OUTLINE, stroke_width=SW)
+    for x in (-26, -9, 9, 26):
+        s.path(f"M{x - 7},{4 + abs(x) * 0.15} Q{x},{18 + abs(x) * 0.1} {x + 7},{4 + abs(x) * 0.15}",
+               fill="#fff4f8", stroke=OUTLINE, stroke_width=3)
+    s.circle(0, -16, 11, fill="#e8443a", stroke=OUTLINE, stroke_width=SW - 1)
+    s.path(leaf(0, -25, 12, 5, -60), fill="#5cc15c", stroke=OUTLINE, stroke_width=2.5)
+    s.circle(-4, -20, 3, fill="#ffffff", opacity=0.8)

@@ -10,6 +10,11 @@ class Sprite:
 class Registry:
     def __init__(self):
         self.sprites = []
+        self.notes = []
+
+    def note(self, text):
+        """A bullet for the README's 'Drawing them' section: how to put some sprites together."""
+        self.notes.append(text)
 
     def add(self, name, svg, what, pivot=None, slice_=None):
         """pivot in pixels (converted to fractions on output); slice_ as [l, t, r, b] px."""

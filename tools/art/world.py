@@ -3,6 +3,7 @@ import random
 
 import background
 import picto
+from animals import head_picto
 from shapes import CELL_H, CELL_W, diamond, rounded
 from svg import Svg
 
@@ -75,11 +76,13 @@ MODES = [
     ("modes/shovel", picto.shovel, "remove", "orange highlight with a shovel: remove an object"),
     ("modes/decoration", picto.flower_pot, "normal", "highlight with a flower pot: place a decoration"),
     ("modes/kind4", picto.fruit_tree, "normal", "highlight with a fruit tree"),
-    ("modes/kind5", picto.fence, "normal", "highlight with a fence: place an animal pen"),
+    ("modes/kind5", head_picto("chicken", 2.2), "normal", "highlight with a hen: place a chicken coop"),
     ("modes/kind6", picto.bread, "normal", "highlight with a loaf: place a bakery"),
-    ("modes/kind7", picto.milk_can, "normal", "highlight with a milk can: place a dairy"),
-    ("modes/kind8", picto.spool, "normal", "highlight with a thread spool: place a sugar/textile mill"),
+    ("modes/kind7", picto.cake, "normal", "highlight with a cake: place a pastry shop"),
+    ("modes/kind8", picto.milk_can, "normal", "highlight with a milk can: place a dairy"),
     ("modes/kind9", picto.feed_sack, "normal", "highlight with a feed sack: place a feed mill"),
+    ("modes/kind10", head_picto("cow", 1.75), "normal", "highlight with a cow: place a cow barn"),
+    ("modes/kind11", head_picto("sheep", 1.95), "normal", "highlight with a sheep: place a sheep pen"),
 ]
 
 
