@@ -87,12 +87,13 @@ private:
     }
 
     /// Raises an event from the scheduler, looking the handler up when it fires so that a
-    /// handler removed in between is not called.
+    /// handler removed in between is not called. It runs a copy: the handler may destroy
+    /// this advert, and with it the original.
     template <class... A, class... Args>
     void raise(std::function<void(A...)> AdEvents::*handler, Args... args) {
         engine_.scheduler().invoke(
             [this, handler, args...] {
-                if (auto& fn = events.*handler) fn(args...);
+                if (auto fn = events.*handler) fn(args...);
             },
             0, this);
     }

@@ -1,0 +1,32 @@
+#pragma once
+// The music button: switches the background music on and off for the rest of the run (not
+// stored), showing the matching sprite. A later scene's button starts in the same state.
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace farm {
+
+class AudioChannel;
+class UiImage;
+
+class BtMusic final : public Component {
+public:
+    static inline bool onMusic = true;  ///< true at launch
+
+    ObjectRef nhacnen;               ///< plays the music (a MusicPlayer)
+    AudioChannel* loanen = nullptr;  ///< its channel, taken at start-up
+    UiImage* anh = nullptr;          ///< the button's image, taken at start-up
+    std::string bat = "ui/icon_music";      ///< sprite while on
+    std::string tat = "ui/icon_music_off";  ///< sprite while off
+
+    /// Start-up: takes anh and loanen and shows, and applies, the present state.
+    void Start() override;
+    /// Clicks, then toggles the music.
+    void click();
+
+private:
+    void apply();
+};
+
+}  // namespace farm

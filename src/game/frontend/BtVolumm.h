@@ -1,0 +1,30 @@
+#pragma once
+// The sound button: switches every effect channel on and off for the rest of the run (not
+// stored). A click is heard only when it switches sound on.
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace farm {
+
+class UiImage;
+
+class BtVolumm final : public Component {
+public:
+    static inline bool on = true;  ///< true at launch
+
+    UiImage* showanh = nullptr;            ///< the button's image, taken when shown
+    std::string bat = "ui/icon_sound";      ///< sprite while on
+    std::string tat = "ui/icon_sound_off";  ///< sprite while off
+
+    /// Shown: takes showanh and, 0.1 seconds later (the scene's sound controller has started
+    /// by then), shows and applies the present state.
+    void OnEnable() override;
+    void click();
+
+private:
+    Sequence applyShortly();
+    void apply();
+};
+
+}  // namespace farm
