@@ -6,6 +6,7 @@ import json
 import re
 import pathlib
 import sys
+import textwrap
 
 sys.dont_write_bytecode = True  # keep the repo free of __pycache__
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
@@ -114,7 +115,8 @@ def main():
         pivot = f"{s.pivot[0]}, {s.pivot[1]}" if s.pivot else "0.5, 0.5"
         slc = ", ".join(str(v) for v in s.slice) if s.slice else ""
         rows.append(f"| `{s.name}` | {fmt_size(s.svg)} | {pivot} | {slc} | {s.what} |")
-    notes = "".join(f"- {note}\n" for note in reg.notes)
+    notes = "".join(textwrap.fill(note, 95, initial_indent="- ", subsequent_indent="  ") + "\n"
+                    for note in reg.notes)
     (ART / "README.md").write_text(README_HEAD.format(notes=notes) + "\n".join(rows) + "\n")
     print(f"wrote {len(reg.sprites)} sprites to {ART}")
 

@@ -1,11 +1,13 @@
-"""Screen and map markers of the animals and timers: the ready marker over an animal, the
-feed bag dragged from a trough, and the countdown clock's background."""
+"""Screen and map markers: the ready marker over an animal, the feed bag dragged from a
+trough, the countdown clock's background and the arrows over an object being moved."""
+import math
+
 import icons
 from effects import sparkle
 from figure import Silhouette
 from goods import sack
 from items import base_shadow
-from shapes import leaf
+from shapes import CELL_H, CELL_W, leaf
 from svg import OUTLINE, Svg, darken
 
 MARKER_W, MARKER_H = 84, 176
@@ -73,7 +75,29 @@ def clock_badge():
     return s
 
 
+MOVE_W, MOVE_H = 220, 120
+
+
+def move_arrows():
+    """Four arrows pointing along the cell's axes, around the middle of the canvas."""
+    s = Svg(MOVE_W, MOVE_H)
+    cx, cy = MOVE_W / 2, MOVE_H / 2
+    ang = math.degrees(math.atan2(CELL_H, CELL_W))
+    for sx, sy in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
+        x, y = cx + sx * CELL_W * 0.5, cy + sy * CELL_H * 0.5
+        rot = ang * sx * sy + (0 if sx > 0 else 180)
+        with s.group(f"translate({x:.2f} {y:.2f}) rotate({rot:.2f})"):
+            s.path("M16,0 L-4,-15 L-4,-7 L-18,-7 L-18,7 L-4,7 L-4,15 Z", fill=darken("#5cc15c", 0.3),
+                   stroke=OUTLINE, stroke_width=3, stroke_linejoin="round", transform="translate(1 3)")
+            s.path("M16,0 L-4,-15 L-4,-7 L-18,-7 L-18,7 L-4,7 L-4,15 Z",
+                   fill=s.linear([(0, "#8fe08f"), (1, "#4aa84a")]), stroke=OUTLINE, stroke_width=3,
+                   stroke_linejoin="round")
+    return s
+
+
 def build(reg):
+    reg.add("ui/move_arrows", move_arrows(), "four green arrows along the cell's axes, shown on an object "
+            "while it is lifted and moved (centred on the object's position)")
     reg.add("ui/click_marker", click_marker(), "ready marker (\"ClickNut\"): orange bubble with a tapping "
             "hand; its pivot is below the bubble, so drawn at an animal's position it floats above the animal",
             pivot=MARKER_PIVOT)

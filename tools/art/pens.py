@@ -246,7 +246,7 @@ def stand_points():
 
 
 def build(reg):
-    points = ", ".join(f"({x:g}, {y:g})" for x, y in stand_points())
+    points = ", ".join(f"({x:g},{y:g})" for x, y in stand_points())
     reg.note("A pen stands on 2 × 2 cells: the cell it is placed on (the front one) and the cells "
              "up-right, up and up-left of it. Its pivot is the centre of that front cell, so the pen "
              "is drawn at its own position. Draw `_back`, then the four animals, then `_front` (same "
