@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "game/scenes/GameScenes.h"
+#include "platform/ads/DesktopAdService.h"
+#include "platform/ads/DesktopHostBridge.h"
 #include "platform/device/Language.h"
 #include "platform/device/Log.h"
 #include "platform/device/Network.h"
@@ -37,6 +39,9 @@ struct Runtime {
     std::unique_ptr<PrefStore> store;
     SpriteCatalog catalog;
     std::unique_ptr<Engine> engine;
+    // Made on the engine (their adverts use its scheduler and screen), gone before it.
+    std::unique_ptr<DesktopAdService> ads;
+    std::unique_ptr<DesktopHostBridge> host;
 };
 
 /// Runs frames without a window; screenshots render the frame through the same SDL drawing
@@ -154,6 +159,10 @@ int runProgram(const Options& o) {
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
     engine.ui().setScreenSize({float(o.width), float(o.height)});
+    rt.ads = std::make_unique<DesktopAdService>(engine);
+    rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
+    engine.services().ads = rt.ads.get();
+    engine.services().host = rt.host.get();
     try {
         registerGameScenes(engine, dataDir);
     } catch (const DataError& e) {

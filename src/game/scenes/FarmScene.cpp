@@ -8,6 +8,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
+#include "game/frontend/FrontendScene.h"
 #include "game/scenes/FarmHud.h"
 #include "game/scenes/FarmLayout.h"
 #include "game/scenes/FarmTemplates.h"
@@ -148,6 +149,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     LevelUpDialog dialog = buildLevelUpDialog(e, content);
     ConTrollerExpLv& levels = e.create("ConTrollerExpLv").add<ConTrollerExpLv>();
     wireLevels(levels, hud, dialog, camera, content);
+    buildFrontend(e, content, camera);
 }
 
 }  // namespace farm
