@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override {
         audio.reset();
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     std::unique_ptr<SdlAudio> audio;
 };
@@ -71,7 +71,7 @@ TEST(OpenAudio, FallsBackToSilenceWithOneLogLine) {
     std::vector<std::string> lines;
     log.captureInto(lines);
     auto audio = openAudio(log);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     ASSERT_TRUE(audio);
     EXPECT_TRUE(audio->silent());
     EXPECT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);

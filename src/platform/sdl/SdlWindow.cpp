@@ -1,0 +1,103 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/device/Log.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, const SpriteCatalog& catalog,
+                                           Log& log, const RendererOptions& rendererOptions,
+                                           std::string* error) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->session_ = SdlSession::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
+    if (!w->session_) return nullptr;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    if (!w->window_) {
+        *error = "cannot open a window: " + sdlError();
+        return nullptr;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    w->sdlRenderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    w->accelerated_ = w->sdlRenderer_ != nullptr;
+    if (!w->sdlRenderer_) {
+        log.info("render", "no accelerated renderer (" + sdlError() + "); drawing in software");
+        w->sdlRenderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
+    }
+    if (!w->sdlRenderer_) {
+        *error = "cannot make a renderer for the window: " + sdlError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(w->sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+    w->renderer_ = SdlRenderer::create(w->sdlRenderer_.get(), catalog, log, rendererOptions, error);
+    if (!w->renderer_) return nullptr;
+    return w;
+}
+
+SdlWindow::~SdlWindow() = default;
+
+Vec2 SdlWindow::size() const {
+    const SDL_Point p = renderer_->outputSize();
+    return {float(p.x), float(p.y)};
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::setFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+WindowEvents SdlWindow::pumpEvents(Engine& engine) {
+    if (inputOf_ != &engine.input()) {
+        input_ = std::make_unique<SdlInput>(engine.input());
+        inputOf_ = &engine.input();
+    }
+    WindowEvents out;
+    const Vec2 screen = size();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: out.quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: out.focusLost = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
+            break;
+        default: break;
+        }
+        input_->handle(e, screen);
+    }
+    input_->endOfEvents();
+    // The size is read after the events, whichever of them changed it (a resize, F11).
+    const Vec2 now = size();
+    if (now != reportedSize_) {
+        out.resized = reportedSize_ != Vec2{};
+        reportedSize_ = now;
+        engine.ui().setScreenSize(now);
+    }
+    return out;
+}
+
+void SdlWindow::present(const DrawList& list) {
+    renderer_->draw(list);
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+bool SdlWindow::presentAndCapture(const DrawList& list, const std::filesystem::path& file,
+                                  std::string* error) {
+    renderer_->draw(list);
+    // Read before presenting: after a present the back buffer's content is undefined.
+    const bool saved = renderer_->savePng(file, error);
+    SDL_RenderPresent(sdlRenderer_.get());
+    return saved;
+}
+
+}  // namespace farm

@@ -1,0 +1,71 @@
+#pragma once
+// The game's window: an SDL window with a renderer (accelerated, else software), the events
+// fed into the engine each frame, and frames presented from draw lists. F11 toggles full
+// screen; a resize gives the render model the new screen size, so the canvas rescales.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSession.h"
+
+namespace farm {
+
+class Engine;
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    std::string title = "isofarm";
+    bool vsync = true;
+    bool fullscreen = false;
+    bool hidden = false;  // for benchmarks and tests that need a real window but no view
+};
+
+/// What happened since the last pump, beyond input.
+struct WindowEvents {
+    bool quit = false;       // the window was closed: flush the store and end
+    bool resized = false;    // the render model already has the new size
+    bool focusLost = false;  // the player left the game: flush the store
+};
+
+class SdlWindow {
+public:
+    /// Null with the reason in `*error` (no display, a font that does not open).
+    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, const SpriteCatalog& catalog,
+                                           Log& log, const RendererOptions& rendererOptions,
+                                           std::string* error);
+    ~SdlWindow();
+
+    /// Feeds the pending events to the engine's input and its screen size. Call once a frame,
+    /// before Engine::step.
+    WindowEvents pumpEvents(Engine& engine);
+    /// Draws the frame and shows it.
+    void present(const DrawList& list);
+    /// Draws the frame, writes it to `file` as it is on screen, and shows it.
+    bool presentAndCapture(const DrawList& list, const std::filesystem::path& file, std::string* error);
+
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    /// The drawable size in pixels.
+    Vec2 size() const;
+    /// Whether the renderer runs on the GPU (false: SDL's software renderer).
+    bool accelerated() const { return accelerated_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SDL_Window* sdl() const { return window_.get(); }
+
+private:
+    SdlWindow() = default;
+    // Declared in build order: textures go before their renderer, it before its window.
+    std::unique_ptr<SdlSession> session_;
+    WindowPtr window_;
+    RendererPtr sdlRenderer_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlInput> input_;
+    Input* inputOf_ = nullptr;  // the engine input that input_ feeds
+    Vec2 reportedSize_;
+    bool accelerated_ = false;
+};
+
+}  // namespace farm
