@@ -32,10 +32,9 @@ def stones(s, rx, z0, z1, rows, seed, color):
     ry = rx * 0.5
     for r in range(rows):
         z = z0 + (z1 - z0) * (r + 0.5) / rows
-        for i in range(5):
-            a = math.radians(200 + (i + (r % 2) * 0.5) * 30 + rnd.uniform(-4, 4))
-            x = rx * 0.86 * math.cos(a + math.pi)
-            y = -z + ry * 0.9 * math.sin(-(a + math.pi)) * -1
+        for i in range(5):  # round the near half, every other row shifted by half a stone
+            a = math.radians(160 - (i + (r % 2) * 0.5) * 30 + rnd.uniform(-4, 4))
+            x, y = rx * 0.86 * math.cos(a), -z + ry * 0.9 * math.sin(a)
             s.path(rounded([(x - 7, y - 3.5), (x + 7, y - 3.5), (x + 7, y + 3.5), (x - 7, y + 3.5)], 3),
                    fill=color, opacity=0.75)
 
