@@ -92,6 +92,14 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (!(d.dest.w > 0 && d.dest.h > 0) || d.color.a <= 0) return;
     const bool filled = d.fill != FillMethod::None && d.fillAmount < 1;
     if (filled && d.fillAmount <= 0) return;
+    if (d.sprite.empty()) {
+        // A plain rectangle of the colour (dimming overlays), filled and turned like art; as
+        // a notional 4096-pixel texture its fill amount has fine steps.
+        const ArtCache::Art plain{nullptr, 4096, 4096, 1};
+        if (filled && d.fill == FillMethod::Radial360) drawRadial(d, plain);
+        else drawCropped(d, plain);
+        return;
+    }
     ArtCache::Sprite* sprite = art_->find(d.sprite);
     if (!sprite) return;
     const SpriteInfo& info = *sprite->info;
@@ -128,6 +136,10 @@ void SdlRenderer::drawCropped(const SpriteDraw& d, const ArtCache::Art& art) {
     if (d.flipX) dst.x = 2 * d.dest.x + d.dest.w - dst.x - dst.w;
 
     const SDL_Color c = toSdl(d.color);
+    if (!art.texture) {
+        drawQuad(d, dst, c);
+        return;
+    }
     SDL_SetTextureColorMod(art.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(art.texture, c.a);
     if (d.rotation == 0 && !d.flipX) {
@@ -137,6 +149,19 @@ void SdlRenderer::drawCropped(const SpriteDraw& d, const ArtCache::Art& art) {
     const SDL_FPoint centre{d.dest.x + d.pivot.x - dst.x, d.dest.y + d.pivot.y - dst.y};
     SDL_RenderCopyExF(renderer_, art.texture, &src, &dst, d.rotation, &centre,
                       d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawQuad(const SpriteDraw& d, const SDL_FRect& r, SDL_Color c) {
+    // Turned about the sprite's pivot; `r` is already on its mirrored side when flipped.
+    SpriteDraw unflipped = d;
+    unflipped.flipX = false;
+    const Placement place(unflipped);
+    vertices_.clear();
+    indices_.clear();
+    for (auto [x, y] : {std::pair{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}})
+        vertices_.push_back({place(x, y), c, {0, 0}});
+    indices_ = {0, 1, 2, 0, 2, 3};
+    flushGeometry(nullptr);
 }
 
 void SdlRenderer::drawSliced(const SpriteDraw& d, const SpriteInfo& info, const ArtCache::Art& art) {
@@ -214,8 +239,10 @@ void SdlRenderer::drawRadial(const SpriteDraw& d, const ArtCache::Art& art) {
 
 void SdlRenderer::flushGeometry(SDL_Texture* texture) {
     // Vertex colours carry the tint here; the texture's own colour modulation must not add to it.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
 }

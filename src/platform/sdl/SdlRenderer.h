@@ -32,7 +32,8 @@ public:
                                                std::string* error);
 
     /// Clears to the list's colour and draws its commands back to front. Does not present.
-    /// Sprites whose art is missing or broken are skipped (logged once), never fatal.
+    /// Sprites whose art is missing or broken are skipped (logged once), never fatal; a sprite
+    /// without a name is a plain rectangle of its colour.
     void draw(const DrawList& list);
 
     /// Writes what the render target holds now (call before presenting) as an opaque PNG.
@@ -53,7 +54,9 @@ private:
     void drawText(const TextDraw& text);
     void drawCropped(const SpriteDraw& d, const ArtCache::Art& art);
     void drawSliced(const SpriteDraw& d, const SpriteInfo& info, const ArtCache::Art& art);
+    /// `art` without a texture draws a plain rectangle of the colour.
     void drawRadial(const SpriteDraw& d, const ArtCache::Art& art);
+    void drawQuad(const SpriteDraw& d, const SDL_FRect& rect, SDL_Color color);
     void flushGeometry(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;

@@ -189,6 +189,36 @@ TEST_F(SdlRendererTest, ColourTintsAndFades) {
     EXPECT_TRUE(near(at(100, 100), kClear));
 }
 
+TEST_F(SdlRendererTest, UnnamedSpriteIsAPlainRectangleOfItsColour) {
+    const Color dim{0, 0, 0, 0.5f};
+    struct Case {
+        const char* name;
+        float rotation;
+        FillMethod fill;
+        float amount;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"whole", 0, FillMethod::None, 1, {{60, 60, {0.1f, 0.1f, 0.1f, 1}}, {40, 100, kClear}}},
+        {"horizontal fill", 0, FillMethod::Horizontal, 0.5f,
+         {{75, 100, {0.1f, 0.1f, 0.1f, 1}}, {125, 100, kClear}}},
+        {"turned about its pivot", 45, FillMethod::None, 1,
+         {{100, 100 - 65, {0.1f, 0.1f, 0.1f, 1}}, {55, 55, kClear}}},
+        {"radial fill", 0, FillMethod::Radial360, 0.25f,
+         {{125, 75, {0.1f, 0.1f, 0.1f, 1}}, {75, 75, kClear}}},
+    };
+    for (const Case& c : cases) {
+        SpriteDraw d = sprite("", {50, 50, 100, 100});
+        d.color = dim;
+        d.rotation = c.rotation;
+        d.fill = c.fill;
+        d.fillAmount = c.amount;
+        draw({d});
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(at(p.x, p.y), p.expected)) << c.name << " at " << p.x << "," << p.y;
+    }
+    EXPECT_TRUE(logLines.empty()) << "no art is looked up";
+}
+
 TEST_F(SdlRendererTest, LaterCommandsDrawOnTopAndClipsHoldPerCommand) {
     DrawCommand clipped{sprite("white", {0, 0, 200, 200}), Rect{0, 0, 100, 200}};
     drawCommands({{sprite("quarters"), std::nullopt}, clipped,
