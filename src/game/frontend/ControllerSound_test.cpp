@@ -78,7 +78,7 @@ TEST_F(Sound, UnknownIdsAndChannelsAreLoggedAndPlayNothing) {
 }
 
 TEST_F(Sound, LoopingEffectsShareChannelFour) {
-    GameObject& first = effect(true, 7, 1);
+    ObjectRef first = &effect(true, 7, 1);
     effect(true, 8, 5);
     run(0.1);
     AudioChannel& loa4 = audio.effect(3);
@@ -87,19 +87,19 @@ TEST_F(Sound, LoopingEffectsShareChannelFour) {
     EXPECT_TRUE(loa4.loop());
 
     run(1);
-    EXPECT_TRUE(first.destroyed());
+    EXPECT_FALSE(first) << "the first effect is gone";
     EXPECT_EQ(loa4.state(), AudioChannel::State::Paused) << "one removal silences both";
     EXPECT_FALSE(loa4.loop());
 }
 
 TEST_F(Sound, AOneShotEffectSoundsOnChannelThreeAndGoesAway) {
-    GameObject& fx = effect(false, 2, 2);
+    ObjectRef fx = &effect(false, 2, 2);
     run(0.1);
     EXPECT_EQ(audio.played(), (std::vector<Played>{{2, clip("open"), false}}));
     run(1.8);
-    EXPECT_FALSE(fx.destroyed());
+    EXPECT_TRUE(fx);
     run(0.2);
-    EXPECT_TRUE(fx.destroyed());
+    EXPECT_FALSE(fx);
 }
 
 TEST_F(Sound, SwitchingSoundOffSilencesButKeepsTheClips) {
