@@ -69,7 +69,11 @@ void buildMessages(Engine& e, const GameContent& content) {
     // The prompt dims the map and takes every press until it is answered.
     GameObject& dailog = filling(e, "ControllerShowThongbao.dailog", canvas);
     image(dailog, "ui/panel_dark_overlay");
-    panel(e, "question", dailog, {0, -60}, {1100, 520}, say("offer.question"), 64);
+    GameObject& question = panel(e, "question", dailog, {0, 40}, {1100, 520},
+                                 say("offer.question"), 64);
+    UiRect& questionText = *question.findChild("text")->get<UiRect>();
+    questionText.size = {1000, 260};  // the upper part: the answers sit below it
+    questionText.setAnchoredPosition({0, -80});
     GameObject& hint = panel(e, "ControllerShowThongbao.hdBatMang", canvas, {0, 0}, {1100, 260},
                              say("offer.networkHint"), 58);
     GameObject& notice = panel(e, "ControllerShowThongbao.mangyeu", canvas, {0, 0}, {700, 200},
@@ -78,17 +82,17 @@ void buildMessages(Engine& e, const GameContent& content) {
     GameObject& owner = filling(e, "ControllerShowThongbao", canvas);
     auto& controller = owner.add<ControllerShowThongbao>();
     ComponentRef<ControllerShowThongbao> ref(&controller);
-    button(e, "ControllerShowThongbao.ClickYes", dailog, {-220, 120}, "ui/btn_green",
+    button(e, "ControllerShowThongbao.ClickYes", dailog, {-220, 220}, "ui/btn_green",
            say("offer.yes"), [ref] {
                if (ref) ref->ClickYes();
            });
-    button(e, "ControllerShowThongbao.ClickNo", dailog, {220, 120}, "ui/btn_red",
+    button(e, "ControllerShowThongbao.ClickNo", dailog, {220, 220}, "ui/btn_red",
            say("offer.no"), [ref] {
                if (ref) ref->ClickNo();
            });
 
     // The message box passes presses through: it only tells why something did not happen.
-    GameObject& box = control(e, "ControllerShowThongbao.box", owner, kCentre, {0, -260},
+    GameObject& box = control(e, "ControllerShowThongbao.box", owner, kCentre, {0, -390},
                               {1000, 170});
     image(box, "ui/panel", false);
     GameObject& line = control(e, "ControllerShowThongbao.txt", box, kCentre, {0, 0}, {920, 120});
@@ -116,7 +120,7 @@ void buildSound(Engine& e) {
     e.create("BtMusic.nhacnen").add<MusicPlayer>();
     AudioSystem* audio = e.services().audio;
     if (!audio) {
-        e.log().warn("sound", "no audio service: the farm plays no sound");
+        e.log().warn("sound", "no audio service: this scene plays no sound");
         return;
     }
     AudioChannel** loa[] = {&sound.loa1, &sound.loa2, &sound.loa3, &sound.loa4, &sound.loa5};
