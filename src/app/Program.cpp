@@ -1,8 +1,11 @@
 #include "app/Program.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
@@ -18,7 +21,10 @@
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
 #include "platform/scene/DataFile.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
@@ -37,6 +43,7 @@ struct Runtime {
     std::unique_ptr<Network> network;
     std::unique_ptr<Random> random;
     std::unique_ptr<PrefStore> store;
+    std::unique_ptr<AudioSystem> audio;
     SpriteCatalog catalog;
     std::unique_ptr<Engine> engine;
     // Made on the engine (their adverts use its scheduler and screen), gone before it.
@@ -64,6 +71,45 @@ public:
 private:
     Runtime& rt_;
     std::unique_ptr<OffscreenRenderer> offscreen_;
+};
+
+/// Plays in a desktop window. Scripted frames are 1/60 s of game time each, paced by vsync;
+/// free play steps by the real time between frames.
+class WindowHost final : public ScriptHost {
+public:
+    WindowHost(Runtime& rt, std::unique_ptr<SdlWindow> window)
+        : rt_(rt), window_(std::move(window)), last_(std::chrono::steady_clock::now()) {}
+    Engine& engine() override { return *rt_.engine; }
+    void frame() override { run(kFrameSeconds); }
+    /// One frame of free play; false once the player closed the window.
+    bool playFrame() {
+        auto now = std::chrono::steady_clock::now();
+        // A stall (a dragged window, a breakpoint) must not become one giant step.
+        double dt = std::min(std::chrono::duration<double>(now - last_).count(), 0.1);
+        last_ = now;
+        run(dt);
+        return !rt_.engine->quitRequested();
+    }
+    bool screenshot(const std::string& path, std::string* error) override {
+        buildDrawList(*rt_.engine, rt_.catalog, drawList_);
+        return window_->presentAndCapture(drawList_, path, error);
+    }
+
+private:
+    void run(double dt) {
+        WindowEvents events = window_->pumpEvents(*rt_.engine);
+        if (events.quit) rt_.engine->requestQuit();
+        if (events.focusLost) rt_.store->commit();
+        rt_.engine->step(dt);
+        if (rt_.fakeClock) rt_.fakeClock->advance(dt);
+        buildDrawList(*rt_.engine, rt_.catalog, drawList_);
+        window_->present(drawList_);
+        rt_.engine->endFrame();
+    }
+    Runtime& rt_;
+    std::unique_ptr<SdlWindow> window_;
+    DrawList drawList_;
+    std::chrono::steady_clock::time_point last_;
 };
 
 int runScript(const Options& o, ScriptHost& host) {
@@ -149,16 +195,34 @@ int runProgram(const Options& o) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }
-    auto offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, {}, &error);
-    if (!offscreen) {
+    // The window's renderer or the headless offscreen one opens the fonts too, so a missing
+    // font stops the run here, before play.
+    std::unique_ptr<OffscreenRenderer> offscreen;
+    std::unique_ptr<SdlWindow> window;
+    if (o.headless) {
+        offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, {}, &error);
+    } else {
+        WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        window = SdlWindow::open(wo, rt.catalog, rt.log, {}, &error);
+    }
+    if (!offscreen && !window) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }
+    if (!o.headless) {
+        std::string why;
+        rt.audio = SdlAudio::open(&why);
+        if (!rt.audio) rt.log.info("audio", "playing silent: " + why);
+    }
+    if (!rt.audio) rt.audio = std::make_unique<SilentAudio>();
+    services.audio = rt.audio.get();
 
     rt.engine = std::make_unique<Engine>(services);
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
-    engine.ui().setScreenSize({float(o.width), float(o.height)});
+    engine.ui().setScreenSize(window ? window->size() : Vec2{float(o.width), float(o.height)});
     rt.ads = std::make_unique<DesktopAdService>(engine);
     rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
     engine.services().ads = rt.ads.get();
@@ -179,12 +243,21 @@ int runProgram(const Options& o) {
         return 2;
     }
 
-    HeadlessHost host(rt, std::move(offscreen));
     int status = 0;
-    if (o.script) {
-        status = runScript(o, host);
+    if (window) {
+        WindowHost host(rt, std::move(window));
+        if (o.script) status = runScript(o, host);
+        else
+            while (!quitSignalled() && host.playFrame()) {}
     } else {
-        while (!quitSignalled() && !engine.quitRequested()) host.frame();
+        HeadlessHost host(rt, std::move(offscreen));
+        if (o.script) status = runScript(o, host);
+        else  // no script: keep real time, a frame every 1/60 s
+            for (auto next = std::chrono::steady_clock::now(); !quitSignalled() && !engine.quitRequested();) {
+                host.frame();
+                next += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(next);
+            }
     }
     if (!rt.store->commit()) rt.log.error("store", "the last writes could not be saved");
     return status;
