@@ -38,8 +38,8 @@ public:
     std::array<std::optional<Vec2>, 2> oldTouchPositions;
     /// Bound markers by world position: [0] right (x), [1] left (x), [2] top (y), [3] bottom (y).
     std::array<ObjectRef, 4> Moc;
-    float sizeMax = 6.4f;  ///< largest half-height, world units (most zoomed out)
-    float sizeMin = 2.0f;  ///< smallest half-height, world units (most zoomed in)
+    float sizeMax = 6.4f;  ///< largest half-height, world units (most zoomed out); scene data
+    float sizeMin = 2.0f;  ///< smallest half-height, world units (most zoomed in); scene data
     float speedScreen = 2; ///< pan factor; 2 makes the map follow the finger one to one
     bool khoa = true;      ///< the touch control: false ignores touches and applies no limits
 
