@@ -1,0 +1,83 @@
+#include "game/core/MainHouse.h"
+
+#include <limits>
+
+#include "game/core/DaiLogMainHouse.h"
+#include "game/core/FarmHooks.h"
+#include "game/core/Until.h"
+#include "game/tutorial/HuongDanbandau.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/PrefStore.h"
+
+namespace farm {
+
+namespace {
+constexpr const char* kKey = "checkMainHouse";
+constexpr double kHoldSeconds = 0.2;
+}  // namespace
+
+void MainHouse::Awake() {
+    Singleton::Awake();
+    if (Instance() != this) return;
+    farmHooks().countLevelUp = [] {
+        if (MainHouse* house = Instance()) house->checkLv();
+    };
+    engine().inspector().add("MainHouse.demlv", [this] { return demlv; });
+}
+
+void MainHouse::OnDestroy() {
+    if (Instance() != this) return;
+    farmHooks().countLevelUp = nullptr;
+    engine().inspector().remove("MainHouse.demlv");
+}
+
+void MainHouse::Start() {
+    demlv = engine().store().getInt(kKey, 1);
+    spr = gameObject().get<SpriteRenderer>();
+    if (demlv >= kThirdLook && LvHouse.size() > 1)
+        showLaterLook(LvHouse[1]);
+    else if (demlv >= kSecondLook && !LvHouse.empty())
+        showLaterLook(LvHouse[0]);
+}
+
+void MainHouse::showLaterLook(const std::string& look) {
+    if (spr) spr->sprite = look;
+    if (GameObject* o = khoi1.get()) o->setActive(false);
+    if (GameObject* o = khoi2.get()) o->setActive(true);
+}
+
+void MainHouse::checkLv() {
+    // A stored counter at the int limit stays there rather than wrapping to a negative one.
+    if (demlv < std::numeric_limits<int>::max()) ++demlv;
+    engine().store().setInt(kKey, demlv);
+    const size_t look = demlv == kSecondLook ? 0 : demlv == kThirdLook ? 1 : LvHouse.size();
+    if (look >= LvHouse.size()) return;
+    showLaterLook(LvHouse[look]);
+    if (Effect) engine().instantiate(Effect, gameObject().position());
+}
+
+Sequence MainHouse::demthoigian() {
+    co_await wait(kHoldSeconds);
+    chek = false;
+}
+
+void MainHouse::OnPointerDown(const PointerEvent&) {
+    if (Until::checkShowPanel || engine().input().pointerOverUi() || !chek) return;
+    chaydem = startSequence(demthoigian());
+    if (HuongDanbandau::flag(1) == 0 && HuongDanbandau::flag(2) == 1)
+        if (auto* hd = HuongDanbandau::Instance()) hd->tathdbanhang();
+}
+
+void MainHouse::OnPointerUp(const PointerEvent&) {
+    if (Until::checkShowPanel) return;
+    if (!chek) {  // held: this release is not a tap
+        chek = true;
+        return;
+    }
+    stopSequence(chaydem);
+    if (engine().input().pointerOverUi()) return;
+    if (DaiLogMainHouse* warehouse = DaiLogMainHouse::Instance()) warehouse->showdailog();
+}
+
+}  // namespace farm
