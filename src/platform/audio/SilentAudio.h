@@ -8,7 +8,7 @@
 
 namespace farm {
 
-class SilentAudio final : public AudioSystem {
+class SilentAudio : public AudioSystem {
 public:
     struct Played {
         int channel;  // 0..4 effects, 5 the music

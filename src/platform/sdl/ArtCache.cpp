@@ -51,42 +51,149 @@ ArtCache::Sprite* ArtCache::find(std::string_view name) {
     return &sprite;
 }
 
-ArtCache::Art ArtCache::texture(Sprite& sprite, float scale) {
-    if (sprite.broken) return {};
-    const int step = stepOf(std::max(scale, 1e-3f));
-    for (auto& level : sprite.levels)
-        if (level.step == step) {
-            level.lastUsed = frame_;
-            return level.art;
-        }
-
+ArtCache::Size ArtCache::rasterSize(const Sprite& sprite, int step) const {
     const Vec2 natural = sprite.info->size;
     double q = std::pow(kStep, step);
     const double longSide = std::max(natural.x, natural.y) * q;
     if (longSide > maxSide_) q *= maxSide_ / longSide;
-    const int w = std::max(1, int(std::lround(natural.x * q)));
-    const int h = std::max(1, int(std::lround(natural.y * q)));
+    return {std::max(1, int(std::lround(natural.x * q))), std::max(1, int(std::lround(natural.y * q)))};
+}
 
-    std::string error;
-    SurfacePtr surface = rasteriseSvg(sprite.info->file, w, h, &error);
-    TexturePtr texture;
-    if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (!texture) error = sprite.info->file.string() + ": cannot make a texture: " + sdlError();
+ArtCache::Sprite::Level* ArtCache::levelAt(Sprite& sprite, int step) {
+    for (auto& level : sprite.levels)
+        if (level.step == step) return &level;
+    return nullptr;
+}
+
+ArtCache::Sprite::Level* ArtCache::nearestLevel(Sprite& sprite, int step) {
+    Sprite::Level* nearest = nullptr;
+    for (auto& level : sprite.levels) {
+        const int gap = std::abs(level.step - step), best = nearest ? std::abs(nearest->step - step) : INT_MAX;
+        if (gap < best || (gap == best && level.step > nearest->step)) nearest = &level;
     }
+    return nearest;
+}
+
+bool ArtCache::deferred(const Sprite& sprite, int step) const {
+    const Size size = rasterSize(sprite, step);
+    return async_ && long(size.width) * size.height > kSyncPixels;
+}
+
+int ArtCache::previewStep(const Sprite& sprite, int step) const {
+    const Size size = rasterSize(sprite, step);
+    const double shrink = std::sqrt(double(kSyncPixels) / (double(size.width) * size.height));
+    return stepOf(float(std::pow(kStep, step) * shrink)) - 1;
+}
+
+ArtCache::Art ArtCache::texture(Sprite& sprite, float scale) {
+    if (sprite.broken) return {};
+    const int step = stepOf(std::max(scale, 1e-3f));
+    if (Sprite::Level* level = levelAt(sprite, step)) {
+        level->lastUsed = frame_;
+        return level->art;
+    }
+    if (!deferred(sprite, step)) return make(sprite, step);
+    if (sprite.pendingStep != step) {
+        const Size size = rasterSize(sprite, step);
+        worker_->submit({&sprite, step, sprite.info->file, size.width, size.height});
+        sprite.pendingStep = step;
+    }
+    if (Sprite::Level* nearest = nearestLevel(sprite, step)) {
+        nearest->lastUsed = frame_;
+        return nearest->art;
+    }
+    // Nothing to show yet: a small rasterisation now, the full one when the worker has it.
+    return make(sprite, previewStep(sprite, step));
+}
+
+void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
+    // The rasterisations texture() would make one by one, made side by side instead.
+    std::vector<std::pair<Sprite*, int>> batch;
+    for (const auto& [sprite, scale] : wanted) {
+        if (sprite->broken) continue;
+        int step = stepOf(std::max(scale, 1e-3f));
+        if (levelAt(*sprite, step)) continue;
+        if (deferred(*sprite, step)) {
+            if (!sprite->levels.empty()) continue;
+            step = previewStep(*sprite, step);
+        }
+        if (std::find(batch.begin(), batch.end(), std::pair{sprite, step}) == batch.end())
+            batch.emplace_back(sprite, step);
+    }
+    if (batch.size() < 2) return;  // one is no faster here than in texture()
+    std::vector<RasterRequest> requests;
+    for (const auto& [sprite, step] : batch) {
+        const Size size = rasterSize(*sprite, step);
+        requests.push_back({sprite->info->file, size.width, size.height, nullptr, {}});
+    }
+    rasteriseAll(requests);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (requests[i].surface) add(*batch[i].first, batch[i].second, std::move(requests[i].surface));
+        else fail(*batch[i].first, requests[i].error);
+    }
+}
+
+ArtCache::Art ArtCache::make(Sprite& sprite, int step) {
+    const Size size = rasterSize(sprite, step);
+    std::string error;
+    SurfacePtr surface = rasteriseSvg(sprite.info->file, size.width, size.height, &error);
+    if (!surface) {
+        fail(sprite, error);
+        return {};
+    }
+    return add(sprite, step, std::move(surface));
+}
+
+ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
-        sprite.broken = true;
-        log_.error("render", error + " (the sprite is not drawn)");
+        fail(sprite, sprite.info->file.string() + ": cannot make a texture: " + sdlError());
         return {};
     }
     ++rasterisations_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Art art{texture.get(), surface->w, surface->h, float(surface->w) / natural.x};
+    Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x};
     bytes_ += size_t(surface->w) * size_t(surface->h) * 4;
     sprite.levels.push_back({step, std::move(texture), art, frame_});
     evictOverBudget();
     return art;
+}
+
+void ArtCache::fail(Sprite& sprite, const std::string& error) {
+    if (sprite.broken) return;
+    sprite.broken = true;
+    log_.error("render", error + " (the sprite is not drawn)");
+}
+
+void ArtCache::nextFrame() {
+    ++frame_;
+    if (worker_) takeIn(worker_->takeFinished());
+}
+
+void ArtCache::setAsync(bool on) {
+    if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+    if (!on) finishPending();
+    async_ = on;
+}
+
+void ArtCache::finishPending() {
+    if (worker_) takeIn(worker_->finishAll());
+}
+
+void ArtCache::takeIn(std::vector<RasterWorker::Result> results) {
+    for (RasterWorker::Result& r : results) {
+        // Owners are sprites of this cache, which are never removed while it lives.
+        auto& sprite = *static_cast<Sprite*>(r.job.owner);
+        if (sprite.pendingStep == r.job.step) sprite.pendingStep = INT_MIN;
+        if (!r.surface) {
+            fail(sprite, r.error);
+            continue;
+        }
+        const bool have = std::any_of(sprite.levels.begin(), sprite.levels.end(),
+                                      [&](const Sprite::Level& l) { return l.step == r.job.step; });
+        if (!have && !sprite.broken) add(sprite, r.job.step, std::move(r.surface));
+    }
 }
 
 size_t ArtCache::textureCount() const {

@@ -2,7 +2,13 @@
 // Sprite textures for one SDL_Renderer, rasterised from SVG at the pixel size the screen
 // needs. Scales are rounded up to steps of 10 %, so zooming re-rasterises a sprite only when
 // it crosses a step, and textures are kept under a byte budget, least recently used first out.
+//
+// In asynchronous mode (the window) big rasterisations are made on a worker thread and the
+// sprite shows its nearest finished size until then, so zooming never stalls a frame; without
+// it (offscreen frames, screenshots) every frame is drawn at exactly the sizes it needs.
+#include <climits>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/SpriteCatalog.h"
+#include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 
 struct SDL_Renderer;
@@ -31,6 +38,7 @@ public:
     struct Sprite {
         const SpriteInfo* info = nullptr;
         bool broken = false;  // its art failed once; it is skipped from then on
+        int pendingStep = INT_MIN;  // the step being made on the worker, if any
         struct Level {
             int step = 0;
             TexturePtr texture;
@@ -49,11 +57,26 @@ public:
     /// The sprite named `name`, or null for a name the catalogue lacks (logged once per name).
     Sprite* find(std::string_view name);
     /// The sprite rasterised at `scale` or the next step above it; empty when its art cannot be
-    /// drawn (logged once per sprite, which is then skipped for the rest of the run).
+    /// drawn (logged once per sprite, which is then skipped for the rest of the run). In
+    /// asynchronous mode a big one may come at another step until the worker has made it.
     Art texture(Sprite& sprite, float scale);
 
-    /// Marks a new frame: textures used in the current frame are never evicted.
-    void nextFrame() { ++frame_; }
+    /// Makes the rasterisations that texture() would need for these (sprite, scale) pairs, on
+    /// all cores at once: a frame full of new art (the first, a new scene) then costs about
+    /// as much as its largest piece.
+    void prepare(const std::vector<std::pair<Sprite*, float>>& wanted);
+
+    /// Marks a new frame: textures used in the current frame are never evicted. Takes in what
+    /// the worker has finished.
+    void nextFrame();
+
+    /// Whether rasterisations above kSyncPixels go to a worker thread. Switching it off waits
+    /// for the worker, so the next frame is drawn at exactly the sizes it needs.
+    void setAsync(bool on);
+    /// Waits for the worker and takes in everything it was making (before a screenshot).
+    void finishPending();
+    /// Pixels above which a rasterisation is worth a worker's time: 512 × 512 takes a few ms.
+    static constexpr long kSyncPixels = 512L * 512;
 
     /// `scale` rounded up to the next power of 1.1, so nearby zooms share one rasterisation.
     static float quantiseScale(float scale);
@@ -67,6 +90,20 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    struct Size {
+        int width, height;
+    };
+    Size rasterSize(const Sprite& sprite, int step) const;
+    static Sprite::Level* levelAt(Sprite& sprite, int step);
+    static Sprite::Level* nearestLevel(Sprite& sprite, int step);
+    /// Whether texture() leaves this rasterisation to the worker.
+    bool deferred(const Sprite& sprite, int step) const;
+    /// A step small enough to rasterise at once, shown until the worker's one is ready.
+    int previewStep(const Sprite& sprite, int step) const;
+    Art make(Sprite& sprite, int step);
+    Art add(Sprite& sprite, int step, SurfacePtr surface);
+    void fail(Sprite& sprite, const std::string& error);
+    void takeIn(std::vector<RasterWorker::Result> results);
     void evictOverBudget();
 
     SDL_Renderer* renderer_;
@@ -77,8 +114,10 @@ private:
     size_t bytes_ = 0;
     size_t rasterisations_ = 0;
     unsigned long frame_ = 0;
+    bool async_ = false;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> unknown_;
+    std::unique_ptr<RasterWorker> worker_;  // last, so it stops before the sprites go
 };
 
 }  // namespace farm

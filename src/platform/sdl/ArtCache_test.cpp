@@ -91,6 +91,51 @@ TEST_F(ArtCacheTest, BudgetEvictsTheLeastRecentlyUsedButNeverThisFrame) {
     EXPECT_EQ(cache.rasterisations(), 6u) << "b at 1.0 had been evicted";
 }
 
+TEST_F(ArtCacheTest, AsyncModeShowsAPreviewUntilTheWorkerIsDone) {
+    ArtCache cache(renderer.get(), art.catalog, log);
+    cache.setAsync(true);
+    ArtCache::Sprite* huge = cache.find("huge");
+    ArtCache::Art preview = cache.texture(*huge, 0.5f);
+    ASSERT_TRUE(preview);
+    EXPECT_LE(long(preview.width) * preview.height, ArtCache::kSyncPixels) << "made at once, small";
+    cache.finishPending();
+    ArtCache::Art full = cache.texture(*huge, 0.5f);
+    EXPECT_EQ(full.width, 4096) << "8000 px at 0.5 rounds up to 0.513 and is capped at 4096";
+
+    ArtCache::Art small = cache.texture(*cache.find("a"), 1.f);
+    EXPECT_EQ(small.width, 100) << "small art is always made at once";
+}
+
+TEST_F(ArtCacheTest, AsyncZoomShowsTheNearestSizeAndMakesOnlyTheNewest) {
+    ArtCache cache(renderer.get(), art.catalog, log);
+    cache.setAsync(true);
+    ArtCache::Sprite* huge = cache.find("huge");
+    cache.texture(*huge, 0.2f);  // preview now, 0.2 on the worker
+    cache.finishPending();
+    const size_t made = cache.rasterisations();
+    const ArtCache::Art at02 = cache.texture(*huge, 0.2f);
+    for (float scale : {0.25f, 0.3f, 0.35f, 0.4f}) {
+        const ArtCache::Art shown = cache.texture(*huge, scale);
+        EXPECT_TRUE(shown.texture == at02.texture || shown.scale > at02.scale)
+            << "a finished size is shown while zooming";
+    }
+    cache.finishPending();
+    EXPECT_LE(cache.rasterisations() - made, 2u) << "queued sizes were replaced by the newest";
+    EXPECT_NEAR(cache.texture(*huge, 0.4f).scale, ArtCache::quantiseScale(0.4f), 0.01f);
+}
+
+TEST_F(ArtCacheTest, PrepareMakesAFramesNewArtTogether) {
+    ArtCache cache(renderer.get(), art.catalog, log);
+    ArtCache::Sprite* a = cache.find("a");
+    ArtCache::Sprite* b = cache.find("b");
+    cache.prepare({{a, 1.f}, {b, 1.f}, {a, 1.f}, {a, 2.f}});
+    EXPECT_EQ(cache.rasterisations(), 3u) << "each missing size once";
+    cache.texture(*a, 1.f);
+    cache.texture(*b, 1.f);
+    cache.texture(*a, 2.f);
+    EXPECT_EQ(cache.rasterisations(), 3u) << "texture() finds them made";
+}
+
 TEST_F(ArtCacheTest, UnknownNamesAreLoggedOnce) {
     ArtCache cache(renderer.get(), art.catalog, log);
     EXPECT_FALSE(cache.find("nosuch"));

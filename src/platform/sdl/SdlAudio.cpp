@@ -27,25 +27,33 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
     }
     audio->deviceOpen_ = true;
     Mix_AllocateChannels(kChannels);
-    for (const ClipRecipe& recipe : gameClipRecipes()) {
-        Clip clip;
-        clip.samples = synthesise(recipe, kRate);
-        clip.ms = Uint32(recipe.length * 1000);
-        audio->clips_.push_back(std::move(clip));
-    }
-    // Chunks point into the sample vectors, which no longer move once all are in place.
-    for (Clip& clip : audio->clips_) {
-        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                       Uint32(clip.samples.size() * sizeof(int16_t)));
-        if (!clip.chunk) {
-            *error = std::string("cannot load a sound: ") + Mix_GetError();
-            return nullptr;
-        }
-    }
+    audio->synthesis_ = std::async(std::launch::async, [] {
+        std::vector<std::vector<int16_t>> samples;
+        for (const ClipRecipe& recipe : gameClipRecipes()) samples.push_back(synthesise(recipe, kRate));
+        return samples;
+    });
     return audio;
 }
 
+bool SdlAudio::clipsReady() {
+    if (synthesis_.valid()) {
+        std::vector<std::vector<int16_t>> samples = synthesis_.get();
+        for (size_t i = 0; i < samples.size(); ++i) {
+            Clip clip;
+            clip.samples = std::move(samples[i]);
+            clip.ms = Uint32(gameClipRecipes()[i].length * 1000);
+            // The chunk points into the samples, which stay in place: the vector's buffer
+            // moves with it, not its elements.
+            clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                           Uint32(clip.samples.size() * sizeof(int16_t)));
+            clips_.push_back(std::move(clip));
+        }
+    }
+    return !clips_.empty();
+}
+
 SdlAudio::~SdlAudio() {
+    if (synthesis_.valid()) synthesis_.wait();
     if (deviceOpen_) {
         Mix_HaltChannel(-1);
         for (Clip& clip : clips_)
@@ -60,8 +68,9 @@ bool SdlAudio::sounding(int channel) const {
 }
 
 void SdlAudio::startVoice(int channel, ClipId clip, bool loop) {
+    if (!clipsReady()) return;
     voices_[channel] = {clip, SDL_GetTicks(), 0, false};
-    Mix_PlayChannel(channel, clips_[size_t(clip)].chunk, loop ? -1 : 0);
+    if (Mix_Chunk* chunk = clips_[size_t(clip)].chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::pauseVoice(int channel) {
@@ -100,11 +109,30 @@ void SdlAudio::loopChanged(int channel, bool loop) {
     Mix_ExpireChannel(channel, int(clip.ms - into));
 }
 
+namespace {
+
+/// Silence that holds SDL's audio subsystem until it goes: stopping the subsystem waits for
+/// SDL's device-detection thread (100 ms with ALSA), which start-up need not wait for.
+class NoDeviceAudio final : public SilentAudio {
+public:
+    NoDeviceAudio() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+    ~NoDeviceAudio() override {
+        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+private:
+    bool started_;
+};
+
+}  // namespace
+
 std::unique_ptr<AudioSystem> openAudio(Log& log) {
+    // Held across the attempt, so a failed one does not stop (and wait for) the subsystem.
+    auto silent = std::make_unique<NoDeviceAudio>();
     std::string error;
     if (auto audio = SdlAudio::open(&error)) return audio;
     log.info("audio", error + "; the game runs silent");
-    return std::make_unique<SilentAudio>();
+    return silent;
 }
 
 }  // namespace farm

@@ -1,6 +1,7 @@
 #pragma once
 // The game's audio channels on SDL_mixer: mixer channels 0..4 are the effect channels and 5
 // the music's, each playing clips synthesised at start-up.
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ protected:
 
 private:
     SdlAudio();
+    /// The clips are synthesised on a helper thread from start-up on; the first sound waits
+    /// for them (if it comes that soon) and makes the mixer's chunks.
+    bool clipsReady();
     struct Clip {
         std::vector<int16_t> samples;
         Mix_Chunk* chunk = nullptr;
@@ -45,6 +49,7 @@ private:
         Uint32 startedAt = 0, pausedAt = 0;
         bool paused = false;
     };
+    std::future<std::vector<std::vector<int16_t>>> synthesis_;
     std::vector<Clip> clips_;
     Voice voices_[kChannels];
     bool deviceOpen_ = false;

@@ -65,12 +65,38 @@ void SdlRenderer::draw(const DrawList& list) {
     const SDL_Color clear = toSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+
+    // Art is looked up once, and whatever is new this frame is rasterised side by side first.
+    resolved_.clear();
     for (const DrawCommand& cmd : list.commands) {
+        const auto* d = std::get_if<SpriteDraw>(&cmd.item);
+        ArtCache::Sprite* sprite = d && visible(*d) && !d->sprite.empty() ? art_->find(d->sprite) : nullptr;
+        resolved_.emplace_back(sprite, sprite ? rasterScale(*d, *sprite->info) : 0.f);
+    }
+    wanted_.clear();
+    for (const auto& r : resolved_)
+        if (r.first) wanted_.push_back(r);
+    art_->prepare(wanted_);
+
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
         setClip(cmd.clip);
-        if (const auto* sprite = std::get_if<SpriteDraw>(&cmd.item)) drawSprite(*sprite);
+        if (const auto* sprite = std::get_if<SpriteDraw>(&cmd.item)) drawSprite(*sprite, resolved_[i]);
         else drawText(std::get<TextDraw>(cmd.item));
     }
     setClip(std::nullopt);
+}
+
+bool SdlRenderer::visible(const SpriteDraw& d) {
+    if (!(d.dest.w > 0 && d.dest.h > 0) || d.color.a <= 0) return false;
+    return d.fill == FillMethod::None || d.fillAmount > 0;
+}
+
+float SdlRenderer::rasterScale(const SpriteDraw& d, const SpriteInfo& info) {
+    // A sliced frame keeps its borders at the canvas scale and stretches its middle, so it is
+    // rasterised at that scale; anything else at the size it lands on screen.
+    if (d.sliced && hasBorders(info)) return d.sliceScale;
+    return std::max(d.dest.w / std::max(info.size.x, 1.f), d.dest.h / std::max(info.size.y, 1.f));
 }
 
 void SdlRenderer::setClip(const std::optional<Rect>& clip) {
@@ -88,10 +114,9 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::drawSprite(const SpriteDraw& d) {
-    if (!(d.dest.w > 0 && d.dest.h > 0) || d.color.a <= 0) return;
+void SdlRenderer::drawSprite(const SpriteDraw& d, std::pair<ArtCache::Sprite*, float> resolved) {
+    if (!visible(d)) return;
     const bool filled = d.fill != FillMethod::None && d.fillAmount < 1;
-    if (filled && d.fillAmount <= 0) return;
     if (d.sprite.empty()) {
         // A plain rectangle of the colour (dimming overlays), filled and turned like art; as
         // a notional 4096-pixel texture its fill amount has fine steps.
@@ -100,18 +125,12 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         else drawCropped(d, plain);
         return;
     }
-    ArtCache::Sprite* sprite = art_->find(d.sprite);
+    auto [sprite, scale] = resolved;
     if (!sprite) return;
     const SpriteInfo& info = *sprite->info;
-    const bool sliced = d.sliced && hasBorders(info);
-    // A sliced frame keeps its borders at the canvas scale and stretches its middle, so it is
-    // rasterised at that scale; anything else at the size it lands on screen.
-    const float scale = sliced ? d.sliceScale
-                               : std::max(d.dest.w / std::max(info.size.x, 1.f),
-                                          d.dest.h / std::max(info.size.y, 1.f));
     ArtCache::Art art = art_->texture(*sprite, scale);
     if (!art) return;
-    if (sliced) drawSliced(d, info, art);
+    if (d.sliced && hasBorders(info)) drawSliced(d, info, art);
     else if (filled && d.fill == FillMethod::Radial360) drawRadial(d, art);
     else drawCropped(d, art);
 }

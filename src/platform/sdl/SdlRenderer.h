@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -50,7 +51,10 @@ private:
     SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
                 const RendererOptions& options);
     void setClip(const std::optional<Rect>& clip);
-    void drawSprite(const SpriteDraw& sprite);
+    static bool visible(const SpriteDraw& d);
+    /// Texture pixels per natural pixel that the sprite needs to look sharp where it lands.
+    static float rasterScale(const SpriteDraw& d, const SpriteInfo& info);
+    void drawSprite(const SpriteDraw& sprite, std::pair<ArtCache::Sprite*, float> resolved);
     void drawText(const TextDraw& text);
     void drawCropped(const SpriteDraw& d, const ArtCache::Art& art);
     void drawSliced(const SpriteDraw& d, const SpriteInfo& info, const ArtCache::Art& art);
@@ -66,6 +70,8 @@ private:
     std::optional<Rect> clip_;
     std::vector<SDL_Vertex> vertices_;  // reused by sliced and radial sprites
     std::vector<int> indices_;
+    // Per command of the frame: its art and raster scale (null for texts and plain rectangles).
+    std::vector<std::pair<ArtCache::Sprite*, float>> resolved_, wanted_;
 };
 
 }  // namespace farm

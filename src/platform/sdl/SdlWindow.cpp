@@ -35,6 +35,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, const S
     SDL_SetRenderDrawBlendMode(w->sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
     w->renderer_ = SdlRenderer::create(w->sdlRenderer_.get(), catalog, log, rendererOptions, error);
     if (!w->renderer_) return nullptr;
+    w->renderer_->art().setAsync(true);
     return w;
 }
 
@@ -93,7 +94,10 @@ void SdlWindow::present(const DrawList& list) {
 
 bool SdlWindow::presentAndCapture(const DrawList& list, const std::filesystem::path& file,
                                   std::string* error) {
+    // Drawn with every sprite at its exact size, as an offscreen frame of the list would be.
+    renderer_->art().setAsync(false);
     renderer_->draw(list);
+    renderer_->art().setAsync(true);
     // Read before presenting: after a present the back buffer's content is undefined.
     const bool saved = renderer_->savePng(file, error);
     SDL_RenderPresent(sdlRenderer_.get());

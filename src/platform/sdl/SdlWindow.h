@@ -41,9 +41,11 @@ public:
     /// Feeds the pending events to the engine's input and its screen size. Call once a frame,
     /// before Engine::step.
     WindowEvents pumpEvents(Engine& engine);
-    /// Draws the frame and shows it.
+    /// Draws the frame and shows it. Big art new at this size shows its nearest finished size
+    /// for a few frames while a worker rasterises it.
     void present(const DrawList& list);
-    /// Draws the frame, writes it to `file` as it is on screen, and shows it.
+    /// Draws the frame with all art at its exact size, writes it to `file` as it is on
+    /// screen, and shows it.
     bool presentAndCapture(const DrawList& list, const std::filesystem::path& file, std::string* error);
 
     void setFullscreen(bool on);

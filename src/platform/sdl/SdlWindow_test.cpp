@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         art.addQuarters("quarters");
+        art.add("backdrop", 2000, 1200,
+                TestArt::rect(0, 0, 1000, 1200, "#3050a0") + TestArt::rect(1000, 0, 1000, 1200, "#a05030"));
         options.width = 320;
         options.height = 180;
         options.vsync = false;
@@ -30,6 +32,11 @@ protected:
     }
     DrawList scene() const {
         DrawList list;
+        // Big enough on screen that the window makes it on its worker thread.
+        SpriteDraw back;
+        back.sprite = "backdrop";
+        back.dest = {-340, -210, 1000, 600};
+        list.commands.push_back({back, std::nullopt});
         SpriteDraw d;
         d.sprite = "quarters";
         d.dest = {40, 20, 160, 120};

@@ -1,8 +1,11 @@
 #include "platform/sdl/SvgRaster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <map>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -25,6 +28,19 @@ bool anyVisiblePixel(SDL_Surface* s) {
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return found;
+}
+
+/// Calls work(i) for every i below n, on up to eight threads (this one among them).
+template <class F>
+void inParallel(size_t n, F work) {
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next++) < n;) work(i);
+    };
+    const size_t threads = std::min<size_t>(n, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::jthread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+    run();
 }
 
 }  // namespace
@@ -54,6 +70,13 @@ SurfacePtr rasteriseSvg(const std::filesystem::path& file, int width, int height
     return surface;
 }
 
+void rasteriseAll(std::vector<RasterRequest>& requests) {
+    inParallel(requests.size(), [&](size_t i) {
+        RasterRequest& r = requests[i];
+        r.surface = rasteriseSvg(r.file, r.width, r.height, &r.error);
+    });
+}
+
 bool checkSpriteArt(const SpriteInfo& sprite, std::string* error) {
     // 128 px on the long side keeps the check quick yet large enough that thin outlines
     // still cover pixels.
@@ -65,17 +88,22 @@ bool checkSpriteArt(const SpriteInfo& sprite, std::string* error) {
 }
 
 bool checkArt(const SpriteCatalog& catalog, std::string* error) {
-    std::map<std::string, std::string> failures;  // by name, for a stable report
-    catalog.forEach([&](const std::string& name, const SpriteInfo& info) {
-        std::string why;
-        if (!checkSpriteArt(info, &why)) failures.emplace(name, std::move(why));
-    });
+    std::vector<std::pair<std::string, const SpriteInfo*>> sprites;
+    catalog.forEach([&](const std::string& name, const SpriteInfo& info) { sprites.emplace_back(name, &info); });
+    std::sort(sprites.begin(), sprites.end());  // a stable report, by name
+
+    // Every file is parsed, so the check is spread over the cores: it then takes about as long
+    // as the largest file alone.
+    std::vector<std::string> why(sprites.size());
+    std::vector<char> failed(sprites.size(), 0);
+    inParallel(sprites.size(), [&](size_t i) { failed[i] = !checkSpriteArt(*sprites[i].second, &why[i]); });
     error->clear();
-    for (const auto& [name, why] : failures) {
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        if (!failed[i]) continue;
         if (!error->empty()) *error += '\n';
-        *error += "art \"" + name + "\": " + why;
+        *error += "art \"" + sprites[i].first + "\": " + why[i];
     }
-    return failures.empty();
+    return error->empty();
 }
 
 }  // namespace farm

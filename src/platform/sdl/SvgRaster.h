@@ -2,6 +2,7 @@
 // Turning the game's SVG art into pixels, and checking at load that all of it can be drawn.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/render/SpriteCatalog.h"
 #include "platform/sdl/SdlHandles.h"
@@ -13,6 +14,16 @@ namespace farm {
 /// read or parsed, or draws nothing at all (a truncated or empty drawing).
 SurfacePtr rasteriseSvg(const std::filesystem::path& file, int width, int height,
                         std::string* error);
+
+struct RasterRequest {
+    std::filesystem::path file;
+    int width = 0, height = 0;
+    SurfacePtr surface;  // the result; null on failure, with `error` set
+    std::string error;
+};
+
+/// Rasterises every request, spread over the machine's cores.
+void rasteriseAll(std::vector<RasterRequest>& requests);
 
 /// Rasterises one sprite small enough to be quick; false with the file named in `*error`.
 bool checkSpriteArt(const SpriteInfo& sprite, std::string* error);

@@ -1,0 +1,56 @@
+#pragma once
+// Rasterises big art on a background thread, so a zoom that needs the backdrop at a new size
+// does not stall the frame for the second that takes. Only surfaces are made there; the
+// textures are made on the main thread, which owns the renderer.
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace farm {
+
+class RasterWorker {
+public:
+    struct Job {
+        void* owner = nullptr;  // who asked (one sprite); also the key for replacing
+        int step = 0;                 // the owner's tag for the result
+        std::filesystem::path file;
+        int width = 0, height = 0;
+    };
+    struct Result {
+        Job job;
+        SurfacePtr surface;  // null when it failed, with `error` naming the file
+        std::string error;
+    };
+
+    RasterWorker();
+    /// Waits for the job in progress; queued ones are dropped.
+    ~RasterWorker();
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    /// Queues a job. A queued job of the same owner that has not started is replaced: during a
+    /// zoom only the newest size is worth making.
+    void submit(Job job);
+    /// The results finished so far, oldest first; never blocks.
+    std::vector<Result> takeFinished();
+    /// Waits until every queued job is done, then returns all results not yet taken.
+    std::vector<Result> finishAll();
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<Result> done_;
+    bool busy_ = false, stopping_ = false;
+    std::thread thread_;  // last: it starts once everything above exists
+};
+
+}  // namespace farm
