@@ -117,6 +117,8 @@ public:
         : ui_(ui), catalog_(catalog), screen_(screen), out_(out) {}
 
     void operator()(GameObject& obj, const UiFrame& frame, const Rect* clip) {
+        // Scaled to nothing (a closed panel), a control shows nothing, not even its text.
+        if (frame.scale.x == 0 || frame.scale.y == 0) return;
         const Rect rect = frame.screenRect();
         const Rect visible = clip ? intersect(*clip, screen_) : screen_;
         if (!overlaps(rect, visible)) return;

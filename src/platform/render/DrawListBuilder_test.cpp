@@ -189,5 +189,17 @@ TEST_F(DrawListTest, ImagesCarryFillSliceTintAndClip) {
     EXPECT_TRUE(list1.commands.at(0).clip == std::nullopt);
 }
 
+TEST_F(DrawListTest, ControlsScaledToNothingDrawNothing) {
+    ui.setScreenSize({1280, 720});
+    GameObject& root = canvas();
+    GameObject& panel = control(root, "panel", {0.5f, 0.5f}, {}, {600, 400});
+    panel.add<UiImage>("frame");
+    control(panel, "label", {0.5f, 0.5f}, {}, {200, 50}).add<UiText>("Shop");
+    panel.setLocalScale({0, 0, 0});
+    EXPECT_TRUE(build().commands.empty()) << "a closed panel leaves no speck of border or text";
+    panel.setLocalScale({1, 1, 1});
+    EXPECT_EQ(names(build()), (std::vector<std::string>{"frame", "'Shop'"}));
+}
+
 }  // namespace
 }  // namespace farm
