@@ -2,10 +2,10 @@
 // back on the next launch.
 #include "game/scenes/FarmScene.h"
 
-#include "game/core/CellOccupant.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
+#include "game/crops/RuongCS.h"
 #include "game/scenes/FarmLayout.h"
 #include "game/scenes/GameContent.h"
 #include "game/tutorial/HuongDanbandau.h"
@@ -79,7 +79,7 @@ TEST_F(FarmSceneTest, APlacedPlotComesBackOnTheNextLaunch) {
     GameObject* plot = engine->find("FieldPlot");
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->position(), layout::cellCentre(200));
-    EXPECT_EQ(plot->get<CellOccupant>()->cellIndex(), 200);
+    EXPECT_EQ(plot->get<RuongCS>()->idme, 200);
     EXPECT_FALSE(cell(200).activeSelf());
     EXPECT_EQ(CoinAddMinus::coincs()->Coin, 200);
 }

@@ -1,27 +1,17 @@
 #include "game/scenes/FarmTemplates.h"
 
-#include "game/core/CellOccupant.h"
-#include "game/scenes/GameContent.h"
-#include "platform/physics/Collider.h"
+#include "game/crops/FieldPlotTemplate.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
 
 namespace {
-// Small enough to touch only the cell under the plot's centre.
-constexpr float kProbeRadius = 0.12f;
 constexpr int kEffectOrderAbove = 5000;
 }  // namespace
 
 Template fieldPlotTemplate(const GameContent& content) {
-    const int kind = content.kindOf(KindClass::FieldPlot);
-    const auto& looks = content.kinds()[size_t(kind)].looks;
-    std::string bare = looks.empty() ? std::string() : looks.front();
-    return {"FieldPlot", [bare](GameObject& root) {
-                root.add<SpriteRenderer>(bare);
-                root.add<Collider>(CircleShape{kProbeRadius, {}}, true);
-                root.add<CellOccupant>().ignoreWhilePanelOpen = true;
-            }};
+    return fieldPlotWithCrop(content, effectTemplate("HarvestEffect", "effects/harvest", 0.8),
+                             effectTemplate("ShovelEffect", "effects/shovel", 1.0));
 }
 
 Template effectTemplate(std::string name, std::string sprite, double seconds) {

@@ -8,7 +8,7 @@ namespace farm {
 
 class GameContent;
 
-/// A field plot (kind 1): it finds its cell by contact and hides it.
+/// A field plot (kind 1) with its crop, tilling indicator, countdown clock and move handle.
 Template fieldPlotTemplate(const GameContent& content);
 
 /// A short-lived effect: `sprite` pops in and is destroyed after `seconds`.
