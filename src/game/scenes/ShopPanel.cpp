@@ -1,0 +1,278 @@
+#include "game/scenes/ShopPanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/ManagerGame.h"
+#include "game/core/ShopCs.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/PanelParts.h"
+#include "game/scenes/ShopCardLook.h"
+#include "platform/device/Log.h"
+#include "platform/render/ScrollList.h"
+#include "platform/render/UiButton.h"
+
+namespace farm {
+
+using namespace uibuild;
+
+namespace {
+
+constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
+constexpr Vec2 kPanelSize{1580, 900};
+constexpr Vec2 kCard{215, 300};
+constexpr float kGap = 26;
+constexpr int kColumns = 6;
+constexpr Vec2 kListAt{80, 214};
+constexpr Vec2 kListSize{kColumns * kCard.x + (kColumns - 1) * kGap, 640};
+constexpr Vec2 kPictureBox{160, 140};
+const char* const kTabLooks[] = {"ui/btn_blue", "ui/btn_orange"};
+
+/// What one card of a list offers.
+struct Offer {
+    std::string name;     ///< object name: the operation it calls
+    std::string title;    ///< shown on the card
+    std::string picture;
+    int price = 0;
+    std::function<void()> onClick;
+    bool live = true;     ///< false: the kind is not in the game yet, the card stays locked
+    int unlock = 0;       ///< index into the level controller's mokhoa, 0 when never locked
+    int level = 1;        ///< the level that unlocks it
+    int growCrop = -1;    ///< seeds: the crop, whose growing time the card shows
+};
+
+class ShopBuilder {
+public:
+    ShopBuilder(Engine& e, const GameContent& content, ShopCs& shop, ManagerGame* mg)
+        : e_(e), content_(content), shop_(shop), mg_(mg),
+          lang_(languageFromName(e.services().language)) {}
+
+    std::string say(const char* key) const { return content_.text(key, lang_); }
+
+    /// The panel's list `index`: a scrolled grid of cards, with a title ribbon for the seeds.
+    GameObject& list(GameObject& panel, int index, const std::vector<Offer>& offers) {
+        GameObject& holder = control(e_, "ShopCs.ScrollDailog[" + std::to_string(index) + "]",
+                                     panel, {0, 0}, {0, 0}, kPanelSize);
+        if (index == ShopCs::kSeedList) titleRibbon(e_, holder, say("shop.seeds"));
+        GameObject& viewport = control(e_, "viewport", holder, {0, 0}, kListAt, kListSize);
+        viewport.add<ScrollList>();
+        const int rows = (int(offers.size()) + kColumns - 1) / kColumns;
+        GameObject& content = control(e_, "content", viewport, {0, 0}, {0, 0},
+                                      {kListSize.x, rows * kCard.y + (rows - 1) * kGap});
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const Vec2 at{float(i % kColumns) * (kCard.x + kGap),
+                          float(i / kColumns) * (kCard.y + kGap)};
+            card(content, at, offers[i]);
+        }
+        holder.setActive(false);
+        return holder;
+    }
+
+    std::vector<Offer> kindOffers(int tab) const {
+        std::vector<Offer> out;
+        const auto& kinds = content_.kinds();
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            if (kinds[k].shopTab != tab) continue;
+            const int kind = int(k);
+            Offer o = locked(UnlockType::Kind, kind, kindPicture(kind));
+            o.name = "ManagerGame.selectmode[" + std::to_string(kind) + "]";
+            o.title = kinds[k].name.in(lang_);
+            o.price = kinds[k].price;
+            o.onClick = bound(*mg_, &ManagerGame::selectmode, kind);
+            o.live = hasTemplate(kind);
+            out.push_back(std::move(o));
+        }
+        // Cheapest first to earn: in the order their levels open them.
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Offer& a, const Offer& b) { return a.level < b.level; });
+        return out;
+    }
+
+    std::vector<Offer> decorationOffers() const {
+        std::vector<Offer> out;
+        const auto& decorations = content_.decorations();
+        const bool live = hasTemplate(content_.kindOf(KindClass::Decoration));
+        for (size_t d = 0; d < decorations.size(); ++d) {
+            Offer o = locked(UnlockType::Decoration, int(d), decorations[d].sprite);
+            o.name = "ManagerGame.SelectTrangTri[" + std::to_string(d) + "]";
+            o.title = decorations[d].name.in(lang_);
+            o.price = decorations[d].price;
+            o.onClick = bound(*mg_, &ManagerGame::SelectTrangTri, int(d));
+            o.live = live;
+            out.push_back(std::move(o));
+        }
+        return out;
+    }
+
+    std::vector<Offer> seedOffers() const {
+        std::vector<Offer> out;
+        const auto& crops = content_.crops();
+        for (size_t c = 0; c < crops.size(); ++c) {
+            Offer o = locked(UnlockType::Crop, int(c), crops[c].icon);
+            o.name = "ShopCs.SelectTree[" + std::to_string(c) + "]";
+            o.title = crops[c].name.in(lang_);
+            o.price = crops[c].seedPrice;
+            o.onClick = bound(shop_, &ShopCs::SelectTree, int(c));
+            o.growCrop = int(c);
+            out.push_back(std::move(o));
+        }
+        return out;
+    }
+
+private:
+    /// An offer with its level lock, if the level controller holds one for it.
+    Offer locked(UnlockType type, int id, std::string picture) const {
+        Offer o;
+        o.picture = std::move(picture);
+        o.level = content_.unlockLevel(type, id);
+        const auto& unlocks = content_.unlocks();
+        for (size_t i = 0; i < unlocks.size(); ++i)
+            if (unlocks[i].type == type && unlocks[i].id == id) o.unlock = int(i) + 1;
+        return o;
+    }
+
+    // The building itself says more in a shop than its placing marker.
+    std::string kindPicture(int kind) const {
+        const KindDef& k = content_.kinds()[size_t(kind)];
+        if (k.kindClass == KindClass::FieldPlot && k.looks.size() > 1) return k.looks[1];
+        return k.looks.empty() ? k.modeSprite : k.looks.front();
+    }
+
+    bool hasTemplate(int kind) const {
+        return mg_ && kind >= 0 && size_t(kind) < mg_->sp.size() && bool(mg_->sp[size_t(kind)]);
+    }
+
+    /// The level controller's button for a level-locked item, moved into the shop: the
+    /// controller keeps unlocking it, the shop gives it its action.
+    GameObject* lockedButton(const Offer& o) const {
+        if (o.unlock == 0 || !o.live) return nullptr;
+        return e_.findAny("ConTrollerExpLv.mokhoa[" + std::to_string(o.unlock) + "]");
+    }
+
+    void card(GameObject& content, Vec2 at, const Offer& o) {
+        GameObject* b = lockedButton(o);
+        GameObject* picture = nullptr;
+        if (b) {
+            b->setParent(&content, false);
+            UiRect* rect = b->get<UiRect>();
+            rect->anchorAt({0, 0});
+            rect->size = kCard;
+            rect->setAnchoredPosition(at);
+            picture = b->child(0);
+            UiRect* pr = picture->get<UiRect>();
+            pr->anchorAt(kCentre);
+            pr->setAnchoredPosition({0, -16});
+            // The controller takes its unlocked look from here when it is created.
+            picture->get<UiImage>()->sprite = o.picture;
+        } else {
+            b = &control(e_, o.name, content, {0, 0}, at, kCard);
+            image(*b, "ui/panel");
+            b->add<UiButton>().interactable = o.live;
+            picture = &control(e_, "picture", *b, kCentre, {0, -16}, kPictureBox);
+            image(*picture, o.live ? o.picture : "ui/icon_lock", false);
+        }
+        UiButton& button = *b->get<UiButton>();
+        button.onClick = o.onClick;
+        // Two lines for the longer names (Vietnamese ones above all).
+        text(control(e_, "title", *b, {0.5f, 0}, {0, 8}, {kCard.x - 18, 68}), o.title, 27,
+             false, kUiBrown);
+        pricePill(e_, *b, o.price, {150, 52});
+        ShopCardLook& look = b->add<ShopCardLook>();
+        look.picture = picture;
+        look.box = kPictureBox;
+        look.button = &button;
+        if (o.growCrop >= 0) {
+            GameObject& grow = control(e_, "grow", *b, {0.5f, 1}, {0, -74}, {150, 40});
+            image(control(e_, "clock", grow, {0, 0.5f}, {0, 0}, {40, 40}), "ui/icon_clock", false);
+            look.growCrop = o.growCrop;
+            look.growText = &text(control(e_, "text", grow, {0, 0.5f}, {44, 0}, {106, 40}), "",
+                                  30, false, kUiBrown);
+            look.growText->align = TextAlign::Left;
+        }
+        if (o.unlock != 0 && o.live) {
+            GameObject& ribbon = control(e_, "level", *b, kCentre, {0, 34}, {200, 64});
+            image(ribbon, "ui/title_ribbon", false);
+            text(control(e_, "text", ribbon, kCentre, {0, -4}, {170, 50}),
+                 say("shop.unlockPrefix") + std::to_string(o.level), 32, true);
+            look.levelRibbon = &ribbon;
+        }
+    }
+
+    Engine& e_;
+    const GameContent& content_;
+    ShopCs& shop_;
+    ManagerGame* mg_;
+    Language lang_;
+};
+
+void buildShopButton(Engine& e, ShopCs& shop) {
+    GameObject* hud = e.findAny("HUD");
+    if (!hud) {
+        e.log().error("scene", "no HUD for the shop button");
+        return;
+    }
+    GameObject& b = control(e, "ShopCs.ClickBtShop", *hud, {1, 1}, {-30, -30}, {156, 156});
+    image(b, "ui/btn_round");
+    b.add<UiButton>().onClick = bound(shop, &ShopCs::ClickBtShop);
+    image(control(e, "icon", b, kCentre, {0, -6}, {100, 100}), "ui/icon_shop", false);
+}
+
+}  // namespace
+
+void buildShop(Engine& e, const GameContent& content) {
+    GameObject* managerObject = e.findAny("ManagerGame");
+    ManagerGame* mg = managerObject ? managerObject->get<ManagerGame>() : nullptr;
+    if (!mg) {
+        e.log().error("scene", "no ManagerGame for the shop");
+        return;
+    }
+    GameObject& canvas = e.create("Shop");
+    canvas.add<Canvas>().sortOrder = kSortOrder;
+    GameObject& owner = e.create("ShopCs", &canvas);
+    ShopCs& shop = owner.add<ShopCs>();
+    shop.giamuacay = content.giamuacay();
+    shop.expList = content.expList();
+    shop.imgbttab = {kTabLooks[0], kTabLooks[1]};
+    shop.imgdailog = {"ui/panel", "ui/panel"};
+    ShopBuilder build(e, content, shop, mg);
+
+    // Tapping anywhere around the panel closes the shop.
+    GameObject& overlay = filling(e, "ShopCs.bhden", canvas);
+    image(overlay, "ui/panel_dark_overlay");
+    overlay.add<UiButton>().onClick = bound(shop, &ShopCs::BtX);
+    overlay.setActive(false);
+    shop.bhden = &overlay;
+
+    GameObject& panel = control(e, "ShopCs.dailog", canvas, kCentre, {0, 30}, kPanelSize);
+    image(panel, "ui/panel");
+    panel.setLocalScale({0, 0, 0});
+    shop.dailog = &panel;
+
+    GameObject& tabs = filling(e, "ShopCs.tabbt", panel);
+    shop.tabbt = &tabs;
+    titleRibbon(e, tabs, build.say("shop.title"));
+    const float tabWidth = 400, tabGap = 40;
+    for (int i = 0; i < 3; ++i) {
+        const float x = kListAt.x + (kListSize.x - 3 * tabWidth - 2 * tabGap) / 2 +
+                        float(i) * (tabWidth + tabGap);
+        const std::string label = build.say(("shop.tab" + std::to_string(i)).c_str());
+        GameObject& tab = labelButton(e, "ShopCs.bttab[" + std::to_string(i) + "]", tabs, {0, 0},
+                                      {x, 84}, {tabWidth, 104}, kTabLooks[i == 0 ? 1 : 0], label,
+                                      48, bound(shop, &ShopCs::selectDailog, i));
+        shop.bttab.emplace_back(&tab);
+    }
+    closeButton(e, "ShopCs.BtX", tabs, bound(shop, &ShopCs::BtX));
+    GameObject& close = closeButton(e, "ShopCs.btx", panel, bound(shop, &ShopCs::BtX));
+    close.setActive(false);
+    shop.btx = &close;
+
+    shop.ScrollDailog.emplace_back(&build.list(panel, 0, build.decorationOffers()));
+    shop.ScrollDailog.emplace_back(&build.list(panel, 1, build.kindOffers(1)));
+    shop.ScrollDailog.emplace_back(&build.list(panel, 2, build.kindOffers(2)));
+    shop.ScrollDailog.emplace_back(&build.list(panel, ShopCs::kSeedList, build.seedOffers()));
+    buildShopButton(e, shop);
+}
+
+}  // namespace farm
