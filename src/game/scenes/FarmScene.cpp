@@ -13,6 +13,8 @@
 #include "game/scenes/FarmLayout.h"
 #include "game/scenes/FarmTemplates.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/ShopPanel.h"
+#include "game/scenes/WarehousePanel.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/physics/Collider.h"
@@ -149,6 +151,8 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     LevelUpDialog dialog = buildLevelUpDialog(e, content);
     ConTrollerExpLv& levels = e.create("ConTrollerExpLv").add<ConTrollerExpLv>();
     wireLevels(levels, hud, dialog, camera, content);
+    buildShop(e, content);
+    buildWarehouse(e, content);
     buildFrontend(e, content, camera);
 }
 
