@@ -33,6 +33,8 @@ void ShopCardLook::Update() {
     if (GameObject* ribbon = levelRibbon.get()) {
         const bool locked = button && !button->interactable;
         if (ribbon->activeSelf() != locked) ribbon->setActive(locked);
+        if (GameObject* other = unlockedOnly.get(); other && other->activeSelf() == locked)
+            other->setActive(!locked);
     }
 }
 

@@ -16,6 +16,7 @@ public:
     Vec2 box{150, 150};  ///< reference px
     ComponentRef<UiButton> button;
     ObjectRef levelRibbon;  ///< shown while `button` is not interactable; may be unset
+    ObjectRef unlockedOnly; ///< hidden while the ribbon shows (it takes its place); may be unset
     int growCrop = -1;      ///< seed cards: the crop whose growing time `growText` shows
     ComponentRef<UiText> growText;
 

@@ -25,9 +25,11 @@ constexpr Vec2 kPanelSize{1580, 900};
 constexpr Vec2 kCard{215, 300};
 constexpr float kGap = 26;
 constexpr int kColumns = 6;
-constexpr Vec2 kListAt{80, 214};
+constexpr Vec2 kListAt{80, 214};  // below the tabs
+constexpr float kSeedListTop = 150;  // the seed list has no tabs
 constexpr Vec2 kListSize{kColumns * kCard.x + (kColumns - 1) * kGap, 640};
-constexpr Vec2 kPictureBox{160, 140};
+constexpr Vec2 kPictureBox{150, 116};
+constexpr Vec2 kPictureAt{0, -22};  // from the card's centre
 const char* const kTabLooks[] = {"ui/btn_blue", "ui/btn_orange"};
 
 /// What one card of a list offers.
@@ -56,7 +58,8 @@ public:
         GameObject& holder = control(e_, "ShopCs.ScrollDailog[" + std::to_string(index) + "]",
                                      panel, {0, 0}, {0, 0}, kPanelSize);
         if (index == ShopCs::kSeedList) titleRibbon(e_, holder, say("shop.seeds"));
-        GameObject& viewport = control(e_, "viewport", holder, {0, 0}, kListAt, kListSize);
+        const Vec2 at{kListAt.x, index == ShopCs::kSeedList ? kSeedListTop : kListAt.y};
+        GameObject& viewport = control(e_, "viewport", holder, {0, 0}, at, kListSize);
         viewport.add<ScrollList>();
         const int rows = (int(offers.size()) + kColumns - 1) / kColumns;
         GameObject& content = control(e_, "content", viewport, {0, 0}, {0, 0},
@@ -163,20 +166,20 @@ private:
             picture = b->child(0);
             UiRect* pr = picture->get<UiRect>();
             pr->anchorAt(kCentre);
-            pr->setAnchoredPosition({0, -16});
+            pr->setAnchoredPosition(kPictureAt);
             // The controller takes its unlocked look from here when it is created.
             picture->get<UiImage>()->sprite = o.picture;
         } else {
             b = &control(e_, o.name, content, {0, 0}, at, kCard);
             image(*b, "ui/panel");
             b->add<UiButton>().interactable = o.live;
-            picture = &control(e_, "picture", *b, kCentre, {0, -16}, kPictureBox);
+            picture = &control(e_, "picture", *b, kCentre, kPictureAt, kPictureBox);
             image(*picture, o.live ? o.picture : "ui/icon_lock", false);
         }
         UiButton& button = *b->get<UiButton>();
         button.onClick = o.onClick;
         // Two lines for the longer names (Vietnamese ones above all).
-        text(control(e_, "title", *b, {0.5f, 0}, {0, 8}, {kCard.x - 18, 68}), o.title, 27,
+        text(control(e_, "title", *b, {0.5f, 0}, {0, 8}, {kCard.x - 18, 62}), o.title, 27,
              false, kUiBrown);
         pricePill(e_, *b, o.price, {150, 52});
         ShopCardLook& look = b->add<ShopCardLook>();
@@ -184,15 +187,17 @@ private:
         look.box = kPictureBox;
         look.button = &button;
         if (o.growCrop >= 0) {
-            GameObject& grow = control(e_, "grow", *b, {0.5f, 1}, {0, -74}, {150, 40});
-            image(control(e_, "clock", grow, {0, 0.5f}, {0, 0}, {40, 40}), "ui/icon_clock", false);
+            GameObject& grow = control(e_, "grow", *b, {0.5f, 1}, {0, -72}, {150, 36});
+            image(control(e_, "clock", grow, {0, 0.5f}, {0, 0}, {36, 36}), "ui/icon_clock", false);
             look.growCrop = o.growCrop;
-            look.growText = &text(control(e_, "text", grow, {0, 0.5f}, {44, 0}, {106, 40}), "",
-                                  30, false, kUiBrown);
+            look.unlockedOnly = &grow;
+            look.growText = &text(control(e_, "text", grow, {0, 0.5f}, {42, 0}, {108, 36}), "",
+                                  29, false, kUiBrown);
             look.growText->align = TextAlign::Left;
         }
         if (o.unlock != 0 && o.live) {
-            GameObject& ribbon = control(e_, "level", *b, kCentre, {0, 34}, {200, 64});
+            // Where a seed card shows its growing time, which matters only once it is open.
+            GameObject& ribbon = control(e_, "level", *b, {0.5f, 1}, {0, -66}, {204, 56});
             image(ribbon, "ui/title_ribbon", false);
             text(control(e_, "text", ribbon, kCentre, {0, -4}, {170, 50}),
                  say("shop.unlockPrefix") + std::to_string(o.level), 32, true);
