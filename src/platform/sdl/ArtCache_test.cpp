@@ -153,11 +153,12 @@ struct BadArt {
 TEST(ArtCheck, NamesEveryFileThatCannotBeDrawn) {
     TestArt art;
     art.addSolid("good", "#ffffff");
+    // Files without a usable size never get here: the catalogue refuses them at load.
     const BadArt bad[] = {
         {"missing", nullptr, "cannot read"},
-        {"garbage", "this is not svg", "cannot draw"},
         {"truncated", "<svg width=\"10\" height=\"10\"><rect x=\"0\" y=\"0\" wid", "empty"},
         {"empty", "<svg width=\"10\" height=\"10\"></svg>", "empty"},
+        {"unsupported", "<svg width=\"10\" height=\"10\"><text x=\"1\" y=\"9\">A</text></svg>", "empty"},
     };
     for (const BadArt& b : bad) {
         const auto file = art.dir() / (std::string(b.name) + ".svg");

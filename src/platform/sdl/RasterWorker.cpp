@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include <SDL.h>
+
 #include "platform/sdl/SvgRaster.h"
 
 namespace farm {
 
-RasterWorker::RasterWorker() : thread_([this] { run(); }) {}
+RasterWorker::RasterWorker()
+    : thread_([this] {
+          run();
+          SDL_TLSCleanup();  // SDL's error text lives per thread; free it with the thread
+      }) {}
 
 RasterWorker::~RasterWorker() {
     {

@@ -5,6 +5,7 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/device/Log.h"
+#include "platform/sdl/SdlSession.h"
 
 namespace farm {
 
@@ -60,7 +61,7 @@ SdlAudio::~SdlAudio() {
             if (clip.chunk) Mix_FreeChunk(clip.chunk);
         Mix_CloseAudio();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    releaseSdlSubsystems(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::sounding(int channel) const {
@@ -117,7 +118,7 @@ class NoDeviceAudio final : public SilentAudio {
 public:
     NoDeviceAudio() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
     ~NoDeviceAudio() override {
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (started_) releaseSdlSubsystems(SDL_INIT_AUDIO);
     }
 
 private:

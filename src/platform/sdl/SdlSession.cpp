@@ -12,7 +12,7 @@ std::unique_ptr<SdlSession> SdlSession::start(uint32_t subsystems, std::string* 
     }
     if (TTF_Init() != 0) {
         *error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-        SDL_QuitSubSystem(subsystems);
+        releaseSdlSubsystems(subsystems);
         return nullptr;
     }
     return std::unique_ptr<SdlSession>(new SdlSession(subsystems));
@@ -20,7 +20,12 @@ std::unique_ptr<SdlSession> SdlSession::start(uint32_t subsystems, std::string* 
 
 SdlSession::~SdlSession() {
     TTF_Quit();
-    SDL_QuitSubSystem(subsystems_);
+    releaseSdlSubsystems(subsystems_);
+}
+
+void releaseSdlSubsystems(uint32_t subsystems) {
+    SDL_QuitSubSystem(subsystems);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace farm

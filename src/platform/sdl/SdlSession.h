@@ -21,4 +21,8 @@ private:
     uint32_t subsystems_;
 };
 
+/// Stops the SDL subsystems in `subsystems`, started by the caller; when no SDL subsystem is
+/// left running, SDL's remaining state (its per-thread error text among it) is freed too.
+void releaseSdlSubsystems(uint32_t subsystems);
+
 }  // namespace farm

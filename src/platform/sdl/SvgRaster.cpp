@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 namespace farm {
@@ -30,17 +31,19 @@ bool anyVisiblePixel(SDL_Surface* s) {
     return found;
 }
 
-/// Calls work(i) for every i below n, on up to eight threads (this one among them).
+/// Calls work(i) for every i below n on up to eight helper threads, and waits for them. The
+/// caller's thread does none of it, so SDL's per-thread error text is only ever made on
+/// threads that free it as they end.
 template <class F>
 void inParallel(size_t n, F work) {
     std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i; (i = next++) < n;) work(i);
-    };
     const size_t threads = std::min<size_t>(n, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::jthread> helpers;
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-    run();
+    for (size_t t = 0; t < threads; ++t)
+        helpers.emplace_back([&] {
+            for (size_t i; (i = next++) < n;) work(i);
+            SDL_TLSCleanup();
+        });
 }
 
 }  // namespace
