@@ -206,19 +206,32 @@ void SdlRenderer::drawSliced(const SpriteDraw& d, const SpriteInfo& info, const 
     const float vs[4] = {0, info.slice[1] * art.scale / art.height,
                          1 - info.slice[3] * art.scale / art.height, 1};
 
-    const Placement place(d);
     const SDL_Color c = toSdl(d.color);
+    if (d.rotation == 0 && !d.flipX && art.texture) {
+        // Upright frames are nine plain copies between whole-pixel edges: neighbouring pieces
+        // then share each edge exactly, where triangles of a mesh leave hairline seams.
+        int px[4], py[4], sx[4], sy[4];
+        for (int i = 0; i < 4; ++i) {
+            px[i] = int(std::lround(xs[i]));
+            py[i] = int(std::lround(ys[i]));
+            sx[i] = int(std::lround(us[i] * art.width));
+            sy[i] = int(std::lround(vs[i] * art.height));
+        }
+        SDL_SetTextureColorMod(art.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(art.texture, c.a);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+                SDL_Rect dst{px[col], py[row], px[col + 1] - px[col], py[row + 1] - py[row]};
+                if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+                    SDL_RenderCopy(renderer_, art.texture, &src, &dst);
+            }
+        return;
+    }
+    const Placement place(d);
     vertices_.clear();
     indices_.clear();
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
-            vertices_.push_back({place(xs[col], ys[row]), c, {us[col], vs[row]}});
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const int i = row * 4 + col;
-            indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
-        }
-    flushGeometry(art.texture);
+    for (int row = 0; row < 4; ++row)    flushGeometry(art.texture);
 }
 
 void SdlRenderer::drawRadial(const SpriteDraw& d, const ArtCache::Art& art) {
