@@ -177,7 +177,8 @@ private:
             image(*picture, o.live ? o.picture : "ui/icon_lock", false);
         }
         UiButton& button = *b->get<UiButton>();
-        button.onClick = o.onClick;
+        // A kind the game cannot build yet gets no action at all: nothing may enable it.
+        if (o.live) button.onClick = o.onClick;
         // Two lines for the longer names (Vietnamese ones above all).
         text(control(e_, "title", *b, {0.5f, 0}, {0, 8}, {kCard.x - 18, 62}), o.title, 27,
              false, kUiBrown);
