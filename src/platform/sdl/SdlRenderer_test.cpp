@@ -167,6 +167,17 @@ TEST_F(SdlRendererTest, SlicedFrameKeepsItsBordersWhenStretched) {
     EXPECT_TRUE(near(at(30, 100), kBlue));
 }
 
+TEST_F(SdlRendererTest, SlicedFrameLeavesNoSeamBetweenItsPieces) {
+    // Fractional edges, as a canvas scale gives them: every pixel inside must be the frame's.
+    SpriteDraw d = sprite("frame", {10.4f, 10.6f, 170.3f, 150.7f});
+    d.sliced = true;
+    d.sliceScale = 0.87f;
+    draw({d});
+    for (int y = 12; y < 160; ++y)
+        for (int x = 12; x < 179; ++x)
+            ASSERT_FALSE(near(at(x, y), kClear)) << "background shows through at " << x << "," << y;
+}
+
 TEST_F(SdlRendererTest, SliceScaleSizesTheBorders) {
     SpriteDraw d = sprite("frame", {0, 0, 200, 200});
     d.sliced = true;
