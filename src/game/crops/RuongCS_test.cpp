@@ -330,7 +330,7 @@ TEST_F(PlotTest, AMovedPlotKeepsGrowingOnItsNewCellAndIsRemovedFromThere) {
     EXPECT_EQ(plot.idgiaidoan, RuongCS::kGrowing) << "held: no tap on release";
     advance(9);
     EXPECT_EQ(stored("idgiaidoan40"), 3);
-    EXPECT_FALSE(store->hasKey("idgiaidoan12") && stored("idgiaidoan12") != 0);
+    EXPECT_EQ(stored("idgiaidoan12", 0), 0) << "the old cell's record stays clear";
 
     mg->selectmode(2);
     tapCell(40);
@@ -338,6 +338,23 @@ TEST_F(PlotTest, AMovedPlotKeepsGrowingOnItsNewCellAndIsRemovedFromThere) {
     EXPECT_EQ(plotCount(), 0);
     EXPECT_TRUE(cellObject(40).activeSelf());
     EXPECT_EQ(record(40), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// The cell contact is ignored while a panel is open; a plot that arrives then still takes the
+// cell under it at its start-up instead of acting on cell 0's record.
+TEST_F(PlotTest, APlotArrivingWhileAPanelIsOpenStillTakesItsOwnCell) {
+    storePlot(0, RuongCS::kTilled);
+    storePlot(12, RuongCS::kRipe, 5, 90000);
+    Until::checkShowPanel = true;
+    launch();
+    Until::checkShowPanel = false;
+    RuongCS& plot = plotOn(12);
+    EXPECT_EQ(plot.idme, 12);
+    EXPECT_FALSE(cellObject(12).activeSelf());
+    EXPECT_EQ(plot.idgiaidoan, RuongCS::kRipe);
+    tapCell(12);
+    EXPECT_EQ(record(12), (std::vector<int>{1, 0, 0, 5}));
+    EXPECT_EQ(record(0), (std::vector<int>{1, 0, 1, 0})) << "cell 0 untouched";
 }
 
 TEST_F(PlotTest, UnknownStoredCropsAndStagesAreLoggedAndShownSafely) {
