@@ -231,7 +231,15 @@ void SdlRenderer::drawSliced(const SpriteDraw& d, const SpriteInfo& info, const 
     const Placement place(d);
     vertices_.clear();
     indices_.clear();
-    for (int row = 0; row < 4; ++row)    flushGeometry(art.texture);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            vertices_.push_back({place(xs[col], ys[row]), c, {us[col], vs[row]}});
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int i = row * 4 + col;
+            indices_.insert(indices_.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
+        }
+    flushGeometry(art.texture);
 }
 
 void SdlRenderer::drawRadial(const SpriteDraw& d, const ArtCache::Art& art) {

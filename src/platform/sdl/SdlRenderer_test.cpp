@@ -178,6 +178,20 @@ TEST_F(SdlRendererTest, SlicedFrameLeavesNoSeamBetweenItsPieces) {
             ASSERT_FALSE(near(at(x, y), kClear)) << "background shows through at " << x << "," << y;
 }
 
+TEST_F(SdlRendererTest, TurnedSlicedFrameKeepsItsBorders) {
+    // A quarter turn about the centre: the 200 × 100 frame stands 100 wide and 200 high.
+    SpriteDraw d = sprite("frame", {0, 50, 200, 100});
+    d.sliced = true;
+    d.rotation = 90;
+    draw({d});
+    EXPECT_TRUE(near(at(100, 10), kBlue)) << "the left border is now at the top";
+    EXPECT_TRUE(near(at(140, 100), kBlue)) << "the top border is now at the right";
+    EXPECT_TRUE(near(at(60, 100), kBlue)) << "the bottom border at the left";
+    EXPECT_TRUE(near(at(100, 30), {1, 1, 1, 1})) << "the border stays 20 px";
+    EXPECT_TRUE(near(at(100, 100), {1, 1, 1, 1}));
+    EXPECT_TRUE(near(at(40, 100), kClear)) << "outside the turned frame";
+}
+
 TEST_F(SdlRendererTest, SliceScaleSizesTheBorders) {
     SpriteDraw d = sprite("frame", {0, 0, 200, 200});
     d.sliced = true;
