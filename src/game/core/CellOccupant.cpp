@@ -1,7 +1,6 @@
 #include "game/core/CellOccupant.h"
 
 #include "game/core/LuoiCS.h"
-#include "game/core/Until.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -11,7 +10,6 @@ void CellOccupant::OnTriggerEnter(Collider& other) {
     GameObject& cellObject = other.gameObject();
     auto* cell = cellObject.compareTag("luoi") ? cellObject.get<LuoiCS>() : nullptr;
     if (!cell) return;
-    if (ignoreWhilePanelOpen && Until::checkShowPanel) return;
     if (everyCell) {
         cellObject.setActive(false);
         return;

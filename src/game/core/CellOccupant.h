@@ -15,8 +15,6 @@ class CellOccupant final : public Component {
 public:
     /// Hide every touched cell instead of taking only the first one.
     bool everyCell = false;
-    /// Field plots take no cell while a panel is open.
-    bool ignoreWhilePanelOpen = false;
     /// Called once the first cell is taken (the object's own behaviour resumes from it).
     std::function<void(LuoiCS& cell)> onCell;
 

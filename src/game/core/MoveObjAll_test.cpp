@@ -62,10 +62,9 @@ struct MoveTest : testkit::FarmTest {
                     auto& m = root.add<MoveObjAll>();
                     m.imgmuiten = {"Marker", [](GameObject& o) { o.add<SpriteRenderer>("ui/move_arrows"); }};
                     m.onMoved = [this](GameObject&, int id) { movedTo.push_back(id); };
-                    root.add<CellOccupant>().onCell = [&m, &root](LuoiCS& cell) {
+                    root.add<CellOccupant>().onCell = [&m](LuoiCS& cell) {
                         m.posCurrent = &cell.gameObject();
                         m.idbandau = cell.idluoi;
-                        (void)root;
                     };
                 }};
     }
