@@ -159,6 +159,7 @@ TEST(ArtCheck, NamesEveryFileThatCannotBeDrawn) {
         {"truncated", "<svg width=\"10\" height=\"10\"><rect x=\"0\" y=\"0\" wid", "empty"},
         {"empty", "<svg width=\"10\" height=\"10\"></svg>", "empty"},
         {"unsupported", "<svg width=\"10\" height=\"10\"><text x=\"1\" y=\"9\">A</text></svg>", "empty"},
+        {"cut", "<svg width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\" fill=\"#f00\"/><rect x=", "cut short"},
     };
     for (const BadArt& b : bad) {
         const auto file = art.dir() / (std::string(b.name) + ".svg");
@@ -174,7 +175,7 @@ TEST(ArtCheck, NamesEveryFileThatCannotBeDrawn) {
         EXPECT_NE(error.find(b.reason, line), std::string::npos) << b.name << ": " << error;
     }
     EXPECT_EQ(error.find("good"), std::string::npos) << error;
-    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 3) << "one line per failing file";
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 4) << "one line per failing file";
 }
 
 TEST(ArtCheck, PassesTheGameArt) {

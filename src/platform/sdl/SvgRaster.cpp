@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -80,6 +83,27 @@ void rasteriseAll(std::vector<RasterRequest>& requests) {
     });
 }
 
+namespace {
+
+/// Whether the file's last markup closes the root element: a file cut short may still draw
+/// the shapes it has, so drawing alone would not notice.
+bool endsWithRootClose(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto trim = [&] {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    };
+    // Comments may follow the root.
+    for (trim(); text.ends_with("-->") && text.rfind("<!--") != std::string::npos; trim())
+        text.resize(text.rfind("<!--"));
+    const size_t open = text.rfind("</");
+    if (open == std::string::npos || text.back() != '>') return false;
+    const std::string name = text.substr(open + 2, text.size() - open - 3);
+    return name == "svg" || name.ends_with(":svg");
+}
+
+}  // namespace
+
 bool checkSpriteArt(const SpriteInfo& sprite, std::string* error) {
     // 128 px on the long side keeps the check quick yet large enough that thin outlines
     // still cover pixels.
@@ -87,7 +111,12 @@ bool checkSpriteArt(const SpriteInfo& sprite, std::string* error) {
     float scale = std::min(1.f, kCheckSide / std::max({sprite.size.x, sprite.size.y, 1.f}));
     int w = std::max(1, int(std::lround(sprite.size.x * scale)));
     int h = std::max(1, int(std::lround(sprite.size.y * scale)));
-    return rasteriseSvg(sprite.file, w, h, error) != nullptr;
+    if (!rasteriseSvg(sprite.file, w, h, error)) return false;
+    if (!endsWithRootClose(sprite.file)) {
+        *error = sprite.file.string() + ": cut short: it does not end with </svg>";
+        return false;
+    }
+    return true;
 }
 
 bool checkArt(const SpriteCatalog& catalog, std::string* error) {

@@ -25,7 +25,8 @@ struct RasterRequest {
 /// Rasterises every request, spread over the machine's cores.
 void rasteriseAll(std::vector<RasterRequest>& requests);
 
-/// Rasterises one sprite small enough to be quick; false with the file named in `*error`.
+/// Rasterises one sprite small enough to be quick and checks that its file is not cut short;
+/// false with the file named in `*error`.
 bool checkSpriteArt(const SpriteInfo& sprite, std::string* error);
 
 /// The load-time check of all art: every sprite of the catalogue must draw. False with one
