@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "platform/device/WallClock.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/MissingArt.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
 #include "platform/scene/DataFile.h"
@@ -184,17 +187,18 @@ int runProgram(const Options& o) {
     services.random = rt.random.get();
     services.log = &rt.log;
     services.language = deviceLanguageName(o.lang);
-    const std::filesystem::path dataDir = FARM_DATA_DIR;
+    // Content, texts and art; FARM_ASSETS points a run at another copy (tests use it).
+    const char* assets = std::getenv("FARM_ASSETS");
+    const std::filesystem::path dataDir = assets && *assets ? assets : FARM_DATA_DIR;
     try {
         rt.catalog = SpriteCatalog::load(dataDir / "art");
     } catch (const DataError& e) {
         std::cerr << "farm: " << e.what() << "\n";
         return 2;
     }
-    if (!checkArt(rt.catalog, &error)) {
-        std::cerr << "farm: " << error << "\n";
-        return 2;
-    }
+    // Every art file is checked while the window opens (both take tens of milliseconds).
+    std::string artError;
+    auto artChecked = std::async(std::launch::async, [&] { return checkArt(rt.catalog, &artError); });
     // The window's renderer or the headless offscreen one opens the fonts too, so a missing
     // font stops the run here, before play.
     std::unique_ptr<OffscreenRenderer> offscreen;
@@ -207,16 +211,13 @@ int runProgram(const Options& o) {
         wo.height = o.height;
         window = SdlWindow::open(wo, rt.catalog, rt.log, {}, &error);
     }
-    if (!offscreen && !window) {
-        std::cerr << "farm: " << error << "\n";
+    const bool artOk = artChecked.get();
+    if (!artOk || (!offscreen && !window)) {
+        std::cerr << "farm: " << (artOk ? error : artError) << "\n";
         return 2;
     }
-    if (!o.headless) {
-        std::string why;
-        rt.audio = SdlAudio::open(&why);
-        if (!rt.audio) rt.log.info("audio", "playing silent: " + why);
-    }
-    if (!rt.audio) rt.audio = std::make_unique<SilentAudio>();
+    // Without a device (CI, a server) the window plays silent, with one log line.
+    rt.audio = o.headless ? std::make_unique<SilentAudio>() : openAudio(rt.log);
     services.audio = rt.audio.get();
 
     rt.engine = std::make_unique<Engine>(services);
@@ -240,6 +241,12 @@ int runProgram(const Options& o) {
     else loaded = engine.loadScene(*o.scene);
     if (!loaded) {
         std::cerr << "farm: --scene: no scene '" << o.scene.value_or("0") << "'\n";
+        return 2;
+    }
+    if (auto missing = missingArt(engine, rt.catalog); !missing.empty()) {
+        for (const std::string& name : missing)
+            std::cerr << "farm: missing art '" << name << "': no " << (dataDir / "art" / name).string()
+                      << ".svg\n";
         return 2;
     }
 

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace farm {
 
 namespace {
 
-// Touch ids of the mouse's stand-in fingers; SDL's own finger ids are never negative here.
+// Touch id of the mouse's stand-in finger; SDL's own finger ids are never negative here.
 constexpr int64_t kMouseFinger = -2;
-constexpr int64_t kPinchA = -3, kPinchB = -4;
-constexpr float kPinchSpread = 200;  // px between the pinch's fingers when it begins
-constexpr int kPinchIdleFrames = 2;  // frames without a wheel step before the fingers lift
 
 Vec2 fingerAt(const SDL_TouchFingerEvent& f, Vec2 screen) { return {f.x * screen.x, f.y * screen.y}; }
 
@@ -32,7 +28,6 @@ void SdlInput::handle(const SDL_Event& e, Vec2 screen) {
         mouse_ = {float(e.button.x), float(e.button.y)};
         mouseHeld_ = true;
         input_.pointerDown(mouse_);
-        if (pinching_) endPinch();
         sendTouches();
         return;
     case SDL_MOUSEMOTION:
@@ -55,12 +50,10 @@ void SdlInput::handle(const SDL_Event& e, Vec2 screen) {
         if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
         if (steps == 0) return;
         input_.wheel(steps);
-        pendingZoom_ *= std::pow(kWheelZoom, steps);
         return;
     }
     case SDL_FINGERDOWN: {
         const Vec2 p = fingerAt(e.tfinger, screen);
-        if (pinching_) endPinch();
         if (fingers_.empty() && !mouseHeld_) {
             primaryFinger_ = int64_t(e.tfinger.fingerId);
             input_.pointerDown(p);
@@ -99,36 +92,7 @@ void SdlInput::handle(const SDL_Event& e, Vec2 screen) {
 void SdlInput::sendTouches() {
     if (!fingers_.empty()) input_.setTouches(fingers_);
     else if (mouseHeld_) input_.setTouches({{kMouseFinger, mouse_}});
-    else if (!pinching_) input_.setTouches({});
-}
-
-void SdlInput::endPinch() {
-    pinching_ = false;
-    pendingZoom_ = 1;
-    input_.setTouches({});
-}
-
-void SdlInput::endOfEvents() {
-    const bool wheelMoved = pendingZoom_ != 1;
-    if (!wheelMoved) {
-        if (pinching_ && ++idleFrames_ >= kPinchIdleFrames) endPinch();
-        return;
-    }
-    if (mouseHeld_ || !fingers_.empty()) {
-        pendingZoom_ = 1;  // a real touch or a drag owns the camera now
-        return;
-    }
-    idleFrames_ = 0;
-    if (!pinching_) {
-        pinching_ = true;
-        pinchCentre_ = mouse_;
-        spread_ = kPinchSpread;
-    } else {
-        spread_ *= pendingZoom_;
-        pendingZoom_ = 1;
-    }
-    const Vec2 half{spread_ / 2, 0};
-    input_.setTouches({{kPinchA, pinchCentre_ - half}, {kPinchB, pinchCentre_ + half}});
+    else input_.setTouches({});
 }
 
 }  // namespace farm

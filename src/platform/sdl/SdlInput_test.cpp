@@ -45,11 +45,9 @@ protected:
     void feed(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) sdl.handle(e, kScreen);
     }
-    /// One frame: the previous one's flags clear, the backend ends its events and the frame
-    /// applies them (what Engine::step does, stopped where a component would poll).
+    /// One frame: the previous one's flags clear and the frame applies the events (what Engine::step does, stopped where a component would poll).
     void frame() {
         input.endFrame();
-        sdl.endOfEvents();
         input.dispatchEvents();
     }
     std::vector<Vec2> touches() {
@@ -118,30 +116,14 @@ TEST_F(SdlInputTest, MouseEventsMadeFromTouchesAreIgnored) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
-TEST_F(SdlInputTest, WheelIsAPinchAboutTheCursor) {
-    feed({mouse(SDL_MOUSEMOTION, 600, 300), wheel(1)});
+TEST_F(SdlInputTest, WheelStepsReachInputAndMakeNoTouches) {
+    feed({mouse(SDL_MOUSEMOTION, 600, 300), wheel(1), wheel(0.5f)});
     frame();
-    EXPECT_EQ(input.wheelDelta(), 1) << "the wheel itself is reported too";
-    EXPECT_EQ(touches(), (std::vector<Vec2>{{500, 300}, {700, 300}})) << "the pinch begins";
+    EXPECT_EQ(input.wheelDelta(), 1.5f);
+    EXPECT_EQ(input.pointerScreen(), (Vec2{600, 300})) << "the camera zooms about the cursor";
+    EXPECT_TRUE(touches().empty()) << "the wheel must not pinch a second time as fake fingers";
     frame();
-    const float half = 100 * SdlInput::kWheelZoom;
-    EXPECT_EQ(touches(), (std::vector<Vec2>{{600 - half, 300}, {600 + half, 300}}))
-        << "one step later the fingers have spread";
-    feed({wheel(-1)});
-    frame();
-    EXPECT_EQ(touches(), (std::vector<Vec2>{{500, 300}, {700, 300}})) << "and close again";
-    frame();
-    frame();
-    EXPECT_TRUE(touches().empty()) << "the fingers lift once the wheel rests";
-}
-
-TEST_F(SdlInputTest, PressingEndsThePinch) {
-    feed({mouse(SDL_MOUSEMOTION, 600, 300), wheel(2)});
-    frame();
-    feed({mouse(SDL_MOUSEBUTTONDOWN, 600, 300)});
-    frame();
-    frame();
-    EXPECT_EQ(touches(), (std::vector<Vec2>{{600, 300}})) << "the press is a single finger again";
+    EXPECT_EQ(input.wheelDelta(), 0);
 }
 
 TEST(SdlKeys, NamesAreLowerCaseAndBackIsEscape) {

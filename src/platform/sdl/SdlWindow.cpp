@@ -76,7 +76,6 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
         }
         input_->handle(e, screen);
     }
-    input_->endOfEvents();
     // The size is read after the events, whichever of them changed it (a resize, F11).
     const Vec2 now = size();
     if (now != reportedSize_) {
