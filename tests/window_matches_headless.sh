@@ -13,9 +13,14 @@ trap 'rm -rf "$dir"' EXIT
 for mode in window headless; do
     printf 'wait 1\ntap-cell 100\ntap-cell 100\nwait 0.5\nscreenshot %s/%s.png\nquit\n' "$dir" "$mode" > "$dir/$mode.farm"
 done
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" \
-    "$farm" --data-dir "$dir/window-data" --script "$dir/window.farm" 2>/dev/null
-"$farm" --headless --data-dir "$dir/headless-data" --script "$dir/headless.farm" 2>/dev/null
+# The X server's GL and D-Bus client libraries keep allocations to process exit (and are unloaded
+# before the sanitizer can name them), so leak checking is for the headless run only.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$farm" --data-dir "$dir/window-data" --script "$dir/window.farm" 2>"$dir/window.err" ||
+    { echo "the window run failed:" >&2; grep -v '^ALSA' "$dir/window.err" >&2; exit 1; }
+"$farm" --headless --data-dir "$dir/headless-data" --script "$dir/headless.farm" 2>"$dir/headless.err" ||
+    { echo "the headless run failed:" >&2; cat "$dir/headless.err" >&2; exit 1; }
 "$same_scene" "$dir/window.png" "$dir/headless.png"
 # The check itself must see a scene change: the frame without the placed plot differs.
 printf 'wait 1.5\nscreenshot %s/empty.png\nquit\n' "$dir" > "$dir/empty.farm"
