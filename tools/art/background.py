@@ -65,7 +65,14 @@ def rock(s, x, y, k):
            stroke_width=4, stroke_linejoin="round")
 
 
+# Thousands of small opaque marks are gathered into one path per colour: they look the same,
+# and the backdrop parses and rasterises many times faster than with a shape per mark.
+def disc(x, y, r):
+    return (f"M{x - r:.1f},{y:.1f} a{r},{r} 0 1,0 {2 * r},0 a{r},{r} 0 1,0 {-2 * r},0 ")
+
+
 def tufts(s, rnd, count, keep):
+    blades = {}
     for _ in range(count):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
         if not keep(x, y):
@@ -73,12 +80,15 @@ def tufts(s, rnd, count, keep):
         size = rnd.uniform(10, 18)
         col = "#6faa44" if rnd.random() < 0.7 else "#a6d86e"
         for dx, lean in ((-0.5, -0.55), (0, 0.05), (0.5, 0.6)):
-            s.path(f"M{x + dx * size * 0.4:.0f},{y:.0f} Q{x + dx * size * 0.5:.0f},"
-                   f"{y - size * 0.6:.0f} {x + lean * size:.0f},{y - size:.0f}", fill="none",
-                   stroke=col, stroke_width=3, stroke_linecap="round")
+            blades.setdefault(col, []).append(
+                f"M{x + dx * size * 0.4:.0f},{y:.0f} Q{x + dx * size * 0.5:.0f},"
+                f"{y - size * 0.6:.0f} {x + lean * size:.0f},{y - size:.0f}")
+    for col, parts in blades.items():
+        s.path(" ".join(parts), fill="none", stroke=col, stroke_width=3, stroke_linecap="round")
 
 
 def flowers(s, rnd, count):
+    petals, hearts = {}, []
     for _ in range(count):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
         if not on_island(x, y, 120) or in_farm(x, y, 90):
@@ -86,8 +96,11 @@ def flowers(s, rnd, count):
         col = rnd.choice(["#ffffff", "#ffcf3f", "#ff8fb5", "#fff4dc"])
         for i in range(5):
             a = i * 2 * math.pi / 5
-            s.circle(x + 6 * math.cos(a), y + 3.5 * math.sin(a), 4.5, fill=col)
-        s.circle(x, y, 3, fill="#e0a21a")
+            petals.setdefault(col, []).append(disc(x + 6 * math.cos(a), y + 3.5 * math.sin(a), 4.5))
+        hearts.append(disc(x, y, 3))
+    for col, parts in petals.items():
+        s.path("".join(parts), fill=col)
+    s.path("".join(hearts), fill="#e0a21a")
 
 
 def water(s, rnd):
