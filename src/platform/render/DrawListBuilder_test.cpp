@@ -54,14 +54,14 @@ struct DrawListTest : testing::RenderScene {
 
 TEST_F(DrawListTest, WorldSpritesDrawByLayerThenOrderThenCreation) {
     camera();
-    struct Spec {
+    struct Case {
         const char* name;
         int order;
         const char* layer;
-    } specs[] = {{"a", 5, "Default"}, {"lifted", 0, "move"}, {"b", 5, "Default"},
+    } cases[] = {{"a", 5, "Default"}, {"lifted", 0, "move"}, {"b", 5, "Default"},
                  {"ground", -1, "Default"}, {"c", 2, "Default"}};
-    for (const Spec& s : specs) sprite(s.name, {0, 0, 0}, s.name, s.order, s.layer);
-    for (const Spec& s : specs) art(s.name, {50, 50});
+    for (const Case& s : cases) sprite(s.name, {0, 0, 0}, s.name, s.order, s.layer);
+    for (const Case& s : cases) art(s.name, {50, 50});
     // Things that do not draw.
     sprite("hidden", {0, 0, 0}, "a").setActive(false);
     sprite("disabled", {0, 0, 0}, "a").get<SpriteRenderer>()->setEnabled(false);
