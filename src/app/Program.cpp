@@ -201,15 +201,19 @@ int runProgram(const Options& o) {
     auto artChecked = std::async(std::launch::async, [&] { return checkArt(rt.catalog, &artError); });
     // The window's renderer or the headless offscreen one opens the fonts too, so a missing
     // font stops the run here, before play.
+    RendererOptions drawing;
+    if (const char* fonts = std::getenv("FARM_FONT_DIR"); fonts && *fonts)  // tests point it away
+        drawing.fonts = {std::filesystem::path(fonts) / "DejaVuSans.ttf",
+                         std::filesystem::path(fonts) / "DejaVuSans-Bold.ttf"};
     std::unique_ptr<OffscreenRenderer> offscreen;
     std::unique_ptr<SdlWindow> window;
     if (o.headless) {
-        offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, {}, &error);
+        offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, drawing, &error);
     } else {
         WindowOptions wo;
         wo.width = o.width;
         wo.height = o.height;
-        window = SdlWindow::open(wo, rt.catalog, rt.log, {}, &error);
+        window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, &error);
     }
     const bool artOk = artChecked.get();
     if (!artOk || (!offscreen && !window)) {
