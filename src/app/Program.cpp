@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/device/Language.h"
 #include "platform/device/Log.h"
 #include "platform/device/Network.h"
@@ -24,7 +26,6 @@
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
 #include "platform/scene/DataFile.h"
-#include "platform/audio/SilentAudio.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -155,11 +156,15 @@ int runScript(const Options& o, ScriptHost& host) {
     return 0;
 }
 
-}  // namespace
+/// Where content, texts and art are read from; FARM_ASSETS points a run at another copy.
+std::filesystem::path assetsDir() {
+    const char* assets = std::getenv("FARM_ASSETS");
+    return assets && *assets ? std::filesystem::path(assets) : std::filesystem::path(FARM_DATA_DIR);
+}
 
-int runProgram(const Options& o) {
-    installQuitSignalHandlers();
-    Runtime rt;
+// Each start-up step below reports a failure as the message the program exits 2 with.
+
+bool openServices(const Options& o, Runtime& rt, std::string* error) {
     if (o.clock) {
         auto fake = std::make_unique<FakeClock>(*o.clock);
         rt.fakeClock = fake.get();
@@ -170,106 +175,129 @@ int runProgram(const Options& o) {
     if (o.network) rt.network = std::make_unique<FixedNetwork>(*o.network);
     else rt.network = std::make_unique<SystemNetwork>();
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
-
-    std::string error;
-    rt.store = PrefStore::open(o.dataDir / "prefs.sqlite", rt.log, &error);
-    if (!rt.store) {
-        std::cerr << "farm: " << error << "\n";
-        return 2;
-    }
+    rt.store = PrefStore::open(o.dataDir / "prefs.sqlite", rt.log, error);
+    if (!rt.store) return false;
     for (const auto& [key, value] : o.prefs) rt.store->setInt(key, value);
     rt.store->commit();
+    return true;
+}
 
+struct Backend {
+    std::unique_ptr<OffscreenRenderer> offscreen;  // headless
+    std::unique_ptr<SdlWindow> window;             // or a window
+};
+
+/// Opens the window or the offscreen renderer (both open the fonts, so a missing font stops
+/// the run here) while every art file is checked beside it.
+bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& assets,
+                 Backend& backend, std::string* error) {
+    try {
+        rt.catalog = SpriteCatalog::load(assets / "art");
+    } catch (const DataError& e) {
+        *error = e.what();
+        return false;
+    }
+    std::string artError;
+    auto artChecked = std::async(std::launch::async, [&] { return checkArt(rt.catalog, &artError); });
+    RendererOptions drawing;
+    if (const char* fonts = std::getenv("FARM_FONT_DIR"); fonts && *fonts)  // tests point it away
+        drawing.fonts = {std::filesystem::path(fonts) / "DejaVuSans.ttf",
+                         std::filesystem::path(fonts) / "DejaVuSans-Bold.ttf"};
+    if (o.headless) {
+        backend.offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, drawing, error);
+    } else {
+        WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        backend.window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, error);
+    }
+    if (!artChecked.get()) {
+        *error = artError;
+        return false;
+    }
+    // Without a device (CI, a server) the window plays silent, with one log line.
+    rt.audio = o.headless ? std::make_unique<SilentAudio>() : openAudio(rt.log);
+    return backend.offscreen || backend.window;
+}
+
+/// The engine with its services, the game's scenes and the start scene loaded.
+bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem::path& assets,
+               std::string* error) {
     Services services;
     services.store = rt.store.get();
     services.clock = rt.clock.get();
     services.network = rt.network.get();
     services.random = rt.random.get();
     services.log = &rt.log;
-    services.language = deviceLanguageName(o.lang);
-    // Content, texts and art; FARM_ASSETS points a run at another copy (tests use it).
-    const char* assets = std::getenv("FARM_ASSETS");
-    const std::filesystem::path dataDir = assets && *assets ? assets : FARM_DATA_DIR;
-    try {
-        rt.catalog = SpriteCatalog::load(dataDir / "art");
-    } catch (const DataError& e) {
-        std::cerr << "farm: " << e.what() << "\n";
-        return 2;
-    }
-    // Every art file is checked while the window opens (both take tens of milliseconds).
-    std::string artError;
-    auto artChecked = std::async(std::launch::async, [&] { return checkArt(rt.catalog, &artError); });
-    // The window's renderer or the headless offscreen one opens the fonts too, so a missing
-    // font stops the run here, before play.
-    RendererOptions drawing;
-    if (const char* fonts = std::getenv("FARM_FONT_DIR"); fonts && *fonts)  // tests point it away
-        drawing.fonts = {std::filesystem::path(fonts) / "DejaVuSans.ttf",
-                         std::filesystem::path(fonts) / "DejaVuSans-Bold.ttf"};
-    std::unique_ptr<OffscreenRenderer> offscreen;
-    std::unique_ptr<SdlWindow> window;
-    if (o.headless) {
-        offscreen = OffscreenRenderer::create(o.width, o.height, rt.catalog, rt.log, drawing, &error);
-    } else {
-        WindowOptions wo;
-        wo.width = o.width;
-        wo.height = o.height;
-        window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, &error);
-    }
-    const bool artOk = artChecked.get();
-    if (!artOk || (!offscreen && !window)) {
-        std::cerr << "farm: " << (artOk ? error : artError) << "\n";
-        return 2;
-    }
-    // Without a device (CI, a server) the window plays silent, with one log line.
-    rt.audio = o.headless ? std::make_unique<SilentAudio>() : openAudio(rt.log);
     services.audio = rt.audio.get();
-
+    services.language = deviceLanguageName(o.lang);
     rt.engine = std::make_unique<Engine>(services);
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
-    engine.ui().setScreenSize(window ? window->size() : Vec2{float(o.width), float(o.height)});
+    engine.ui().setScreenSize(screen);
     rt.ads = std::make_unique<DesktopAdService>(engine);
     rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
     engine.services().ads = rt.ads.get();
     engine.services().host = rt.host.get();
     try {
-        registerGameScenes(engine, dataDir);
+        registerGameScenes(engine, assets);
     } catch (const DataError& e) {
-        std::cerr << "farm: " << e.what() << "\n";
-        return 2;
+        *error = e.what();
+        return false;
     }
-    bool loaded = false;
-    if (!o.scene) loaded = engine.loadScene(0);
-    else if (o.scene->find_first_not_of("0123456789") == std::string::npos)
-        loaded = engine.loadScene(std::stoi(*o.scene));
-    else loaded = engine.loadScene(*o.scene);
-    if (!loaded) {
-        std::cerr << "farm: --scene: no scene '" << o.scene.value_or("0") << "'\n";
-        return 2;
+    const std::string scene = o.scene.value_or("0");
+    int index = -1;
+    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    const bool byIndex = ec == std::errc() && end == scene.data() + scene.size();
+    if (!(byIndex ? engine.loadScene(index) : engine.loadScene(scene))) {
+        *error = "--scene: no scene '" + scene + "'";
+        return false;
     }
     if (auto missing = missingArt(engine, rt.catalog); !missing.empty()) {
+        *error = "missing art:";
         for (const std::string& name : missing)
-            std::cerr << "farm: missing art '" << name << "': no " << (dataDir / "art" / name).string()
-                      << ".svg\n";
+            *error += " '" + name + "' (no " + (assets / "art" / name).string() + ".svg)";
+        return false;
+    }
+    return true;
+}
+
+int play(const Options& o, Runtime& rt, Backend& backend) {
+    if (backend.window) {
+        WindowHost host(rt, std::move(backend.window));
+        if (o.script) return runScript(o, host);
+        while (!quitSignalled() && host.playFrame()) {}
+        return 0;
+    }
+    HeadlessHost host(rt, std::move(backend.offscreen));
+    if (o.script) return runScript(o, host);
+    // No script: keep real time, a frame every 1/60 s.
+    for (auto next = std::chrono::steady_clock::now(); !quitSignalled() && !rt.engine->quitRequested();) {
+        host.frame();
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runProgram(const Options& o) {
+    installQuitSignalHandlers();
+    Runtime rt;
+    Backend backend;
+    std::string error;
+    const std::filesystem::path assets = assetsDir();
+    if (!openServices(o, rt, &error) || !openBackend(o, rt, assets, backend, &error)) {
+        std::cerr << "farm: " << error << "\n";
         return 2;
     }
-
-    int status = 0;
-    if (window) {
-        WindowHost host(rt, std::move(window));
-        if (o.script) status = runScript(o, host);
-        else
-            while (!quitSignalled() && host.playFrame()) {}
-    } else {
-        HeadlessHost host(rt, std::move(offscreen));
-        if (o.script) status = runScript(o, host);
-        else  // no script: keep real time, a frame every 1/60 s
-            for (auto next = std::chrono::steady_clock::now(); !quitSignalled() && !engine.quitRequested();) {
-                host.frame();
-                next += std::chrono::microseconds(16667);
-                std::this_thread::sleep_until(next);
-            }
+    const Vec2 screen = backend.window ? backend.window->size() : Vec2{float(o.width), float(o.height)};
+    if (!startGame(o, rt, screen, assets, &error)) {
+        std::cerr << "farm: " << error << "\n";
+        return 2;
     }
+    const int status = play(o, rt, backend);
     if (!rt.store->commit()) rt.log.error("store", "the last writes could not be saved");
     return status;
 }
