@@ -32,9 +32,6 @@ ComponentRef<C> componentOf(const ObjectRef& obj) {
     return ComponentRef<C>(o ? o->get<C>() : nullptr);
 }
 
-void setShown(const ObjectRef& obj, bool shown) {
-    if (GameObject* o = obj.get()) o->setActive(shown);
-}
 
 void setText(const ComponentRef<UiText>& t, std::string s) {
     if (UiText* text = t.get()) text->text = std::move(s);
@@ -135,7 +132,7 @@ void DaiLogMainHouse::showdailog() {
     FarmHooks& hooks = farmHooks();
     hooks.playSound(2, 0);
     hooks.cameraTouch(false);
-    setShown(manden, true);
+    manden.setActive(true);
     if (GameObject* panel = dailog.get(); panel && posshow) {
         engine().tweens().killAllOf(*panel);
         const Vec3 at = posshow->localPosition();
@@ -155,7 +152,7 @@ void DaiLogMainHouse::BtX() {
     farmHooks().playSound(2, 0);
     if (HuongDanbandau::flag(1) == 1 && HuongDanbandau::flag(3) == 0)
         if (auto* hd = HuongDanbandau::Instance()) hd->HuongDanMuaDoTrangTri();
-    setShown(manden, false);
+    manden.setActive(false);
     if (GameObject* panel = dailog.get(); panel && poshide) {
         // A close within the opening's bounce must not let the tween carry the panel back.
         engine().tweens().killAllOf(*panel);
@@ -171,7 +168,7 @@ Sequence DaiLogMainHouse::batdargman() {
 }
 
 void DaiLogMainHouse::showList(int g) {
-    for (size_t i = 0; i < Scrollsp.size(); ++i) setShown(Scrollsp[i], int(i) == g);
+    for (size_t i = 0; i < Scrollsp.size(); ++i) Scrollsp[i].setActive(int(i) == g);
 }
 
 void DaiLogMainHouse::ClickRotate() {

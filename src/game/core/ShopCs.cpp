@@ -19,10 +19,6 @@ constexpr double kCameraBackSeconds = 0.3;
 constexpr float kPopFrom = 0.85f;
 constexpr double kPopSeconds = 0.3;
 
-void setShown(const ObjectRef& obj, bool shown) {
-    if (GameObject* o = obj.get()) o->setActive(shown);
-}
-
 }  // namespace
 
 void ShopCs::Awake() {
@@ -48,15 +44,15 @@ void ShopCs::open(int background) {
         engine().tweens().add(*panel, TweenManager::Property::LocalScale, openScale, kPopSeconds,
                               Ease::OutBounce, engine().scheduler().now());
     }
-    setShown(bhden, true);
+    bhden.setActive(true);
     Until::checkShowPanel = true;
 }
 
 void ShopCs::ClickBtShop() {
     farmHooks().playSound(1, 2);
     open(0);
-    setShown(btx, false);
-    setShown(tabbt, true);
+    btx.setActive(false);
+    tabbt.setActive(true);
     ShowScroll(0);
     // The tabs show which list is open, whichever tab was chosen when the shop last closed.
     showTabLooks(0);
@@ -68,10 +64,10 @@ void ShopCs::ClickBtShop() {
 
 void ShopCs::ShowSelectTree(GameObject& Ruong) {
     open(1);
-    setShown(btx, true);
+    btx.setActive(true);
     farmHooks().cameraTouch(false);
     farmHooks().playSound(1, 2);
-    setShown(tabbt, false);
+    tabbt.setActive(false);
     ruong = &Ruong;
     csruong = ComponentRef<RuongCS>(Ruong.get<RuongCS>());
     ShowScroll(kSeedList);
@@ -82,7 +78,7 @@ void ShopCs::ShowScroll(int id) {
     farmHooks().playSound(2, 0);
     if (id < 0 || size_t(id) >= ScrollDailog.size())
         engine().log().warn("shop", "no list " + std::to_string(id));
-    for (size_t i = 0; i < ScrollDailog.size(); ++i) setShown(ScrollDailog[i], int(i) == id);
+    for (size_t i = 0; i < ScrollDailog.size(); ++i) ScrollDailog[i].setActive(int(i) == id);
 }
 
 void ShopCs::showTabLooks(int chosen) {
@@ -125,8 +121,8 @@ void ShopCs::SelectTree(int id) {
 void ShopCs::BtX() {
     Until::checkShowPanel = false;
     farmHooks().playSound(2, 0);
-    setShown(bhden, false);
-    setShown(tabbt, true);
+    bhden.setActive(false);
+    tabbt.setActive(true);
     if (GameObject* panel = dailog.get()) {
         // A close during the pop-in must not let the tween grow the panel again.
         engine().tweens().killAllOf(*panel);

@@ -20,10 +20,6 @@ constexpr double kNetworkHintSeconds = 3;
 constexpr double kNoticeSeconds = 0.5;
 constexpr int kVideoCoins = 100;
 
-void setShown(const ObjectRef& obj, bool shown) {
-    if (GameObject* o = obj.get()) o->setActive(shown);
-}
-
 }  // namespace
 
 void ControllerShowThongbao::Awake() {
@@ -63,17 +59,17 @@ void ControllerShowThongbao::ShowTxt(int id) {
         if (BtBackHd* hint = BtBackHd::Instance()) hint->hd();
     if (checkdoiqua) return;
     if (engine().network().reachable()) {
-        setShown(dailog, true);
+        dailog.setActive(true);
         Until::checkShowPanel = true;
     } else {
-        setShown(hdBatMang, true);
+        hdBatMang.setActive(true);
         Until::checkShowPanel = true;
         startSequence(tathuongdanbatmang());
     }
 }
 
 void ControllerShowThongbao::ClickYes() {
-    setShown(dailog, false);
+    dailog.setActive(false);
     Until::checkShowPanel = false;
     if (engine().network().reachable()) {
         checkdoiqua = true;
@@ -81,13 +77,13 @@ void ControllerShowThongbao::ClickYes() {
         // Paid on the answer itself: nothing waits for the video to be watched.
         if (CoinAddMinus* coins = CoinAddMinus::coincs()) coins->addCoin(kVideoCoins);
     }
-    setShown(mangyeu, true);
+    mangyeu.setActive(true);
     Until::checkShowPanel = true;
     startSequence(tatmangyeu());
 }
 
 void ControllerShowThongbao::ClickNo() {
-    setShown(dailog, false);
+    dailog.setActive(false);
     Until::checkShowPanel = false;
 }
 
@@ -99,13 +95,13 @@ Sequence ControllerShowThongbao::chay() {
 
 Sequence ControllerShowThongbao::tathuongdanbatmang() {
     co_await wait(kNetworkHintSeconds);
-    setShown(hdBatMang, false);
+    hdBatMang.setActive(false);
     Until::checkShowPanel = false;
 }
 
 Sequence ControllerShowThongbao::tatmangyeu() {
     co_await wait(kNoticeSeconds);
-    setShown(mangyeu, false);
+    mangyeu.setActive(false);
     Until::checkShowPanel = false;
 }
 

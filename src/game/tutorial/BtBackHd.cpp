@@ -7,29 +7,25 @@ namespace farm {
 
 namespace {
 constexpr const char* kKey = "hdback";
-
-void show(const ObjectRef& obj, bool on) {
-    if (GameObject* o = obj.get()) o->setActive(on);
-}
 }  // namespace
 
 void BtBackHd::OnEnable() {
     instance_ = this;
     savehd = engine().store().getInt(kKey, 0);
-    if (savehd == 0) show(bantay, true);
+    if (savehd == 0) bantay.setActive(true);
 }
 
 void BtBackHd::click() {
-    show(bantay, false);
-    if (savehd == 0) show(hddungxeng, true);
+    bantay.setActive(false);
+    if (savehd == 0) hddungxeng.setActive(true);
     savehd = 1;
     engine().store().setInt(kKey, 1);
 }
 
 void BtBackHd::hd() {
-    if (gameObject().shown()) show(bantay, true);
+    if (gameObject().shown()) bantay.setActive(true);
 }
 
-void BtBackHd::tathd() { show(hddungxeng, false); }
+void BtBackHd::tathd() { hddungxeng.setActive(false); }
 
 }  // namespace farm

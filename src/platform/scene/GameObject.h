@@ -129,6 +129,10 @@ public:
     }
     GameObject* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
+    /// Shows or hides the object if it still exists (scene fields may be left unset).
+    void setActive(bool active) const {
+        if (GameObject* o = get()) o->setActive(active);
+    }
 
 private:
     std::weak_ptr<GameObject> ptr_;
