@@ -160,22 +160,29 @@ TEST_F(Messages, AnUnknownMessageIdIsLoggedAndShowsNothing) {
     EXPECT_TRUE(shown("ControllerShowThongbao.box")) << "the bad id did not block the box";
 }
 
+struct LanguageCase {
+    const char* language;
+    const char* text;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language; }
+
 class MessageLanguage : public testkit::FrontendTest,
-                        public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+                        public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(MessageLanguage, TheDeviceLanguagePicksTheTexts) {
-    launch(GetParam().first);
+    launch(GetParam().language);
     buildScene();
     run(kFrame);
     farmHooks().message(0);
     run(kFrame);
-    EXPECT_EQ(text("ControllerShowThongbao.txt"), GetParam().second);
+    EXPECT_EQ(text("ControllerShowThongbao.txt"), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageLanguage,
-                         ::testing::Values(std::pair{"Vietnamese", "Không đủ xu!"},
-                                           std::pair{"English", "Not enough coins!"},
-                                           std::pair{"French", "Not enough coins!"}));
+                         ::testing::Values(LanguageCase{"Vietnamese", "Không đủ xu!"},
+                                           LanguageCase{"English", "Not enough coins!"},
+                                           LanguageCase{"French", "Not enough coins!"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace farm
