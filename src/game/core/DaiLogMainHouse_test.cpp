@@ -131,15 +131,7 @@ struct WarehouseTest : testkit::FarmTest {
     bool sellEnabled() { return engine->findAny("btSell")->get<UiButton>()->interactable; }
     bool enabled(int g, int i) { return buttons[size_t(g)][size_t(i)]->get<UiButton>()->interactable; }
     UiImage& picture(int g, int i) { return *buttons[size_t(g)][size_t(i)]->child(0)->get<UiImage>(); }
-    int shownList() {
-        int shown = -1;
-        for (size_t i = 0; i < lists.size(); ++i)
-            if (lists[i]->activeSelf()) {
-                EXPECT_EQ(shown, -1) << "exactly one list is shown";
-                shown = int(i);
-            }
-        return shown;
-    }
+    int shownList() { return testkit::onlyActive(lists); }
 };
 
 TEST_F(WarehouseTest, EmptyStoreOpensWithEverythingGreyedAndTheFirstCropShown) {

@@ -103,4 +103,16 @@ protected:
     std::unique_ptr<Engine> engine;
 };
 
+/// The index of the one active object among `objects` (a panel's lists: exactly one shows),
+/// or -1 when none is; a second active one fails the test.
+inline int onlyActive(const std::vector<GameObject*>& objects) {
+    int shown = -1;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i]->activeSelf()) {
+            EXPECT_EQ(shown, -1) << "exactly one of them is active";
+            shown = int(i);
+        }
+    return shown;
+}
+
 }  // namespace farm::testkit

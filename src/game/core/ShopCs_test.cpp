@@ -85,15 +85,7 @@ struct ShopTest : testkit::FarmTest {
         frames(1);
         calls.clear();
     }
-    int shownList() {
-        int shown = -1;
-        for (size_t i = 0; i < lists.size(); ++i)
-            if (lists[i]->activeSelf()) {
-                EXPECT_EQ(shown, -1) << "exactly one list is shown";
-                shown = int(i);
-            }
-        return shown;
-    }
+    int shownList() { return testkit::onlyActive(lists); }
     std::string tabLook(int i) { return tabs[size_t(i)]->get<UiImage>()->sprite; }
     std::string background() { return panel->get<UiImage>()->sprite; }
     bool cameraOffOnly() {
