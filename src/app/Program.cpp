@@ -26,11 +26,11 @@
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
 #include "platform/scene/DataFile.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgRaster.h"
-#include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/core/CellOccupant.h"
+#include "game/core/FarmLayout.h"
 #include "game/core/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
-#include "game/scenes/FarmLayout.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 

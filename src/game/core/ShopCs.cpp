@@ -4,8 +4,8 @@
 
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmHooks.h"
+#include "game/core/SeedBed.h"
 #include "game/core/Until.h"
-#include "game/crops/RuongCS.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiGraphic.h"
@@ -69,7 +69,6 @@ void ShopCs::ShowSelectTree(GameObject& Ruong) {
     farmHooks().playSound(1, 2);
     tabbt.setActive(false);
     ruong = &Ruong;
-    csruong = ComponentRef<RuongCS>(Ruong.get<RuongCS>());
     ShowScroll(kSeedList);
 }
 
@@ -96,7 +95,8 @@ void ShopCs::selectDailog(int id) {
 }
 
 void ShopCs::SelectTree(int id) {
-    RuongCS* plot = csruong.get();
+    GameObject* bed = ruong.get();
+    SeedBed* plot = bed ? bed->get<SeedBed>() : nullptr;
     if (id < 0 || size_t(id) >= giamuacay.size() || !plot) {
         // Without a crop price or a plot to sow there is nothing to sell: charge nothing.
         engine().log().warn("shop", "seed " + std::to_string(id) +

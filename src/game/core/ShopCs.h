@@ -14,7 +14,6 @@
 
 namespace farm {
 
-class RuongCS;
 class UiImage;
 
 class ShopCs final : public Component {
@@ -43,7 +42,7 @@ public:
 
     /// The shop button: opens the shop on list 0.
     void ClickBtShop();
-    /// A tilled, empty field plot `Ruong` (carrying a RuongCS) opens the seed list for itself.
+    /// A tilled, empty field plot `Ruong` (carrying a SeedBed) opens the seed list for itself.
     void ShowSelectTree(GameObject& Ruong);
     /// Tab button id: shows list id.
     void selectDailog(int id);
@@ -65,7 +64,6 @@ private:
 
     static inline ComponentRef<ShopCs> instance_;
     ObjectRef ruong;
-    ComponentRef<RuongCS> csruong;
     ComponentRef<UiImage> mdailog;
 };
 

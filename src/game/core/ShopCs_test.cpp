@@ -9,7 +9,7 @@
 
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmTestKit.h"
-#include "game/crops/RuongCS.h"
+#include "game/core/SeedBed.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiGraphic.h"
@@ -17,13 +17,18 @@
 namespace farm {
 namespace {
 
-constexpr int kPlotCell = 5;
+
+// Stands in for a field plot: records what the shop sows into it.
+struct SeedBedStub final : Component, SeedBed {
+    std::vector<int> sown;
+    void StartTreePt(int idcay) override { sown.push_back(idcay); }
+};
 
 struct ShopTest : testkit::FarmTest {
     ManagerGame* mg = nullptr;
     ShopCs* shop = nullptr;
     CoinAddMinus* coins = nullptr;
-    RuongCS* plot = nullptr;
+    SeedBedStub* plot = nullptr;
     GameObject *overlay = nullptr, *panel = nullptr, *tabBar = nullptr, *close = nullptr;
     std::vector<GameObject*> lists, tabs;
     std::vector<std::string> calls;
@@ -77,9 +82,7 @@ struct ShopTest : testkit::FarmTest {
         GameObject& p = engine->create("FieldPlot");
         p.add<SpriteRenderer>("plots/tilled");
         engine->create("crop", &p).add<SpriteRenderer>();
-        plot = &p.add<RuongCS>();
-        plot->idme = kPlotCell;
-        plot->idgiaidoan = RuongCS::kTilled;
+        plot = &p.add<SeedBedStub>();
     }
     void start() {
         frames(1);
@@ -134,11 +137,7 @@ TEST_F(ShopTest, BuyingWithExactlyThePricePlantsOnThePlotThatAsked) {
     shop->SelectTree(1);
     EXPECT_EQ(coins->Coin, 0);
     EXPECT_EQ(stored("coinshow"), 0);
-    EXPECT_EQ(plot->idgiaidoan, RuongCS::kGrowing);
-    EXPECT_EQ(plot->idcaynow, 1);
-    EXPECT_EQ(plot->expTree, 10) << "the plot reads the harvest experience from the shop";
-    EXPECT_EQ(stored("idcayruong5"), 1);
-    EXPECT_EQ(stored("idgiaidoan5"), RuongCS::kGrowing);
+    EXPECT_EQ(plot->sown, std::vector<int>{1}) << "the seed is sown into the plot that asked";
     EXPECT_FALSE(Until::checkShowPanel) << "the shop closes after a purchase";
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_TRUE(messages.empty());
@@ -152,8 +151,7 @@ TEST_F(ShopTest, TooFewCoinsShowMessageZeroAndCloseWithNothingPlanted) {
     shop->SelectTree(2);
     EXPECT_EQ(messages, std::vector<int>{0});
     EXPECT_EQ(coins->Coin, 9);
-    EXPECT_EQ(plot->idgiaidoan, RuongCS::kTilled);
-    EXPECT_EQ(stored("idgiaidoan5", 0), 0);
+    EXPECT_TRUE(plot->sown.empty());
     EXPECT_FALSE(Until::checkShowPanel);
     EXPECT_EQ(panel->localScale(), (Vec3{0, 0, 0}));
 }
@@ -169,7 +167,7 @@ TEST_F(ShopTest, SeedsWithoutAPriceOrAPlotCostNothing) {
     shop->ShowSelectTree(plot->gameObject());
     shop->SelectTree(-1);
     EXPECT_EQ(coins->Coin, 200);
-    EXPECT_EQ(plot->idgiaidoan, RuongCS::kTilled);
+    EXPECT_TRUE(plot->sown.empty());
     EXPECT_FALSE(Until::checkShowPanel);
 }
 

@@ -1,10 +1,11 @@
 #include "game/crops/FieldPlotTemplate.h"
 
+#include "game/content/GameContent.h"
 #include "game/core/DongHoAllGame.h"
+#include "game/core/EffectTemplate.h"
+#include "game/core/FarmLayout.h"
 #include "game/core/MoveObjAll.h"
 #include "game/crops/RuongCS.h"
-#include "game/scenes/FarmLayout.h"
-#include "game/scenes/GameContent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
@@ -48,7 +49,9 @@ GameObject& badge(Engine& e, const char* name, GameObject& parent, Vec3 at, cons
 
 }  // namespace
 
-Template fieldPlotWithCrop(const GameContent& content, Template harvest, Template shovel) {
+Template fieldPlotTemplate(const GameContent& content) {
+    Template harvest = effectTemplate("HarvestEffect", "effects/harvest", 0.8);
+    Template shovel = effectTemplate("ShovelEffect", "effects/shovel", 1.0);
     const auto& looks = content.kinds()[size_t(content.kindOf(KindClass::FieldPlot))].looks;
     return {"FieldPlot", [looks, harvest, shovel](GameObject& root) {
                 Engine& e = root.engine();

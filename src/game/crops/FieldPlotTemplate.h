@@ -7,7 +7,7 @@ namespace farm {
 
 class GameContent;
 
-/// `harvest` and `shovel` are the effects a harvest and a removal create.
-Template fieldPlotWithCrop(const GameContent& content, Template harvest, Template shovel);
+/// A field plot with its crop, tilling indicator, countdown clock, move handle and effects.
+Template fieldPlotTemplate(const GameContent& content);
 
 }  // namespace farm

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
+#include "game/core/SeedBed.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/scene/Engine.h"
 
@@ -27,7 +28,7 @@ class LuoiCS;
 class MoveObjAll;
 class SpriteRenderer;
 
-class RuongCS final : public Component, public PointerHandler {
+class RuongCS final : public Component, public PointerHandler, public SeedBed {
 public:
     static constexpr int kBare = 0, kTilled = 1, kGrowing = 2, kRipe = 3;
     /// The plot's resting scale; a tap bounces it up by kTapBounce and back.
@@ -67,7 +68,7 @@ public:
 
     /// Plants crop idcay (the seed has been paid for) and starts its growth. A start already
     /// in the cell's record (a restored crop) is kept; otherwise the present clock is stamped.
-    void StartTreePt(int idcay);
+    void StartTreePt(int idcay) override;
 
     /// The cell object the plot stands on; null before it has taken one.
     GameObject* cell() const { return luoipositme.get(); }

@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
+#include "game/content/GameContent.h"
+#include "game/core/FarmLayout.h"
 #include "game/core/TouchCamera.h"
+#include "game/core/UiBuild.h"
 #include "game/frontend/BtMusic.h"
 #include "game/frontend/BtVolumm.h"
 #include "game/frontend/ControllerShowThongbao.h"
 #include "game/frontend/ControllerSound.h"
 #include "game/frontend/MusicPlayer.h"
 #include "game/frontend/PopInAnimation.h"
-#include "game/scenes/FarmLayout.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/UiBuild.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiButton.h"

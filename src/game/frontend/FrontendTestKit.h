@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "game/content/GameContent.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmHooks.h"
+#include "game/core/FarmLayout.h"
 #include "game/core/Until.h"
 #include "game/frontend/BtMusic.h"
 #include "game/frontend/BtVolumm.h"
 #include "game/frontend/ControllerShowThongbao.h"
 #include "game/frontend/FrontendScene.h"
-#include "game/scenes/FarmLayout.h"
-#include "game/scenes/GameContent.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
 #include "platform/audio/SilentAudio.h"

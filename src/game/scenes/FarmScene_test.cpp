@@ -2,12 +2,12 @@
 // back on the next launch.
 #include "game/scenes/FarmScene.h"
 
+#include "game/content/GameContent.h"
 #include "game/core/CoinAddMinus.h"
+#include "game/core/FarmLayout.h"
 #include "game/core/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
 #include "game/crops/RuongCS.h"
-#include "game/scenes/FarmLayout.h"
-#include "game/scenes/GameContent.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

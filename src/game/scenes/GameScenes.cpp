@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/content/GameContent.h"
 #include "game/scenes/FarmScene.h"
-#include "game/scenes/GameContent.h"
 #include "platform/scene/Engine.h"
 
 namespace farm {

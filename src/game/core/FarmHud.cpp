@@ -1,7 +1,7 @@
-#include "game/scenes/FarmHud.h"
+#include "game/core/FarmHud.h"
 
-#include "game/scenes/GameContent.h"
-#include "game/scenes/UiBuild.h"
+#include "game/content/GameContent.h"
+#include "game/core/UiBuild.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {

@@ -1,4 +1,4 @@
-#include "game/scenes/ShopCardLook.h"
+#include "game/core/ShopCardLook.h"
 
 #include <algorithm>
 #include <string>

@@ -1,15 +1,11 @@
 #pragma once
-// The object templates of the farm scene that the farm core creates.
+// Short-lived effects created where something happens on the farm (a placement, a harvest, a
+// level-up): a sprite that pops in and is destroyed after its time.
 #include <string>
 
 #include "platform/scene/Engine.h"
 
 namespace farm {
-
-class GameContent;
-
-/// A field plot (kind 1) with its crop, tilling indicator, countdown clock and move handle.
-Template fieldPlotTemplate(const GameContent& content);
 
 /// A short-lived effect: `sprite` pops in and is destroyed after `seconds`.
 Template effectTemplate(std::string name, std::string sprite, double seconds);

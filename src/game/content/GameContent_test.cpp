@@ -1,6 +1,6 @@
 // The content tables: the shipped data loads and holds together, and a broken copy of it is
 // refused with the file, the place and the reason.
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "game/scenes/FarmTemplates.h"
+#include "game/core/EffectTemplate.h"
 
-#include "game/crops/FieldPlotTemplate.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
@@ -8,11 +7,6 @@ namespace farm {
 namespace {
 constexpr int kEffectOrderAbove = 5000;
 }  // namespace
-
-Template fieldPlotTemplate(const GameContent& content) {
-    return fieldPlotWithCrop(content, effectTemplate("HarvestEffect", "effects/harvest", 0.8),
-                             effectTemplate("ShovelEffect", "effects/shovel", 1.0));
-}
 
 Template effectTemplate(std::string name, std::string sprite, double seconds) {
     return {std::move(name), [sprite, seconds](GameObject& root) {

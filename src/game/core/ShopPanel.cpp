@@ -1,15 +1,15 @@
-#include "game/scenes/ShopPanel.h"
+#include "game/core/ShopPanel.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/content/GameContent.h"
 #include "game/core/ManagerGame.h"
+#include "game/core/PanelParts.h"
+#include "game/core/ShopCardLook.h"
 #include "game/core/ShopCs.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/PanelParts.h"
-#include "game/scenes/ShopCardLook.h"
 #include "platform/device/Log.h"
 #include "platform/render/ScrollList.h"
 #include "platform/render/UiButton.h"

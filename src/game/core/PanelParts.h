@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/scenes/UiBuild.h"
+#include "game/core/UiBuild.h"
 
 namespace farm::uibuild {
 

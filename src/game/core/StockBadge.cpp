@@ -1,4 +1,4 @@
-#include "game/scenes/StockBadge.h"
+#include "game/core/StockBadge.h"
 
 #include <string>
 

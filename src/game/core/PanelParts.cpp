@@ -1,4 +1,4 @@
-#include "game/scenes/PanelParts.h"
+#include "game/core/PanelParts.h"
 
 #include "platform/render/UiButton.h"
 

@@ -1,14 +1,14 @@
-#include "game/scenes/WarehousePanel.h"
+#include "game/core/WarehousePanel.h"
 
 #include <string>
 #include <vector>
 
+#include "game/content/GameContent.h"
 #include "game/core/DaiLogMainHouse.h"
+#include "game/core/EffectTemplate.h"
 #include "game/core/MainHouse.h"
-#include "game/scenes/FarmTemplates.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/PanelParts.h"
-#include "game/scenes/StockBadge.h"
+#include "game/core/PanelParts.h"
+#include "game/core/StockBadge.h"
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ScrollList.h"

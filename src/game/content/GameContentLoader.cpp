@@ -5,7 +5,7 @@
 #include <climits>
 #include <string_view>
 
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 #include "platform/scene/DataFile.h"
 
 namespace farm {

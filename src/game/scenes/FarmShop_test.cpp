@@ -1,18 +1,18 @@
 // The shop and the warehouse dialog as the farm scene builds them from the game's data:
 // prices with their coins, what is live or locked and when it opens, pictures at their own
 // proportions, growing times, and the warehouse's groups and stock badges.
-#include "game/scenes/ShopPanel.h"
+#include "game/core/ShopPanel.h"
 
 #include <string>
 #include <vector>
 
+#include "game/content/GameContent.h"
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/FarmTestKit.h"
+#include "game/core/ShopCardLook.h"
 #include "game/core/ShopCs.h"
 #include "game/scenes/FarmScene.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/ShopCardLook.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"

@@ -1,5 +1,5 @@
 // Accessors of the loaded content; loading and cross-checking live in GameContentLoader.cpp.
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 
 #include <algorithm>
 #include <climits>

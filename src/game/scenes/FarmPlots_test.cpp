@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "game/content/GameContent.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/DongHoAllGame.h"
+#include "game/core/FarmLayout.h"
 #include "game/core/FarmTestKit.h"
 #include "game/core/GameClock.h"
 #include "game/core/ShopCs.h"
-#include "game/scenes/FarmLayout.h"
 #include "game/scenes/FarmScene.h"
-#include "game/scenes/GameContent.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
