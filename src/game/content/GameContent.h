@@ -96,6 +96,7 @@ struct FruitTreeDef {
     IntSpan cycleSeconds{1800, 3598};
     IntSpan exp{10, 19};
     IntSpan coins{10, 14};
+    std::string fruit;  ///< one fruit, "effects/<name>": flies up when picked, marks a ripe tree
 };
 
 /// What an object kind is; kinds 0 to 9 have the classes in this order.

@@ -23,7 +23,7 @@ constexpr std::string_view kRequiredTexts =
     "warehouse.title warehouse.pricePrefix warehouse.priceSuffix warehouse.expPrefix "
     "warehouse.countPrefix warehouse.sell warehouse.next warehouse.group0 "
     "warehouse.group1 warehouse.group2 shop.title shop.tab0 shop.tab1 shop.tab2 "
-    "shop.seeds shop.unlockPrefix shop.back levelup.title levelup.levelPrefix "
+    "shop.seeds shop.unlockPrefix shop.back shop.soon levelup.title levelup.levelPrefix "
     "levelup.unlocked levelup.noItem levelup.ok production.start feedmill.choose "
     "trough.hint offer.question offer.yes offer.no offer.networkHint offer.notice "
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "
@@ -255,9 +255,9 @@ private:
                 e.at("animal").fail("only pens keep animals");
             if (d.kindClass == KindClass::FruitTree) {
                 const DataNode t = e.at("fruitTree");
-                t.allowOnly({"cycleSeconds", "exp", "coins"});
+                t.allowOnly({"cycleSeconds", "exp", "coins", "fruit"});
                 d.fruitTree = {readSpan(t.at("cycleSeconds")), readSpan(t.at("exp")),
-                               readSpan(t.at("coins"))};
+                               readSpan(t.at("coins")), readSprite(t.at("fruit"), "effects")};
             } else if (e.find("fruitTree")) {
                 e.at("fruitTree").fail("only fruit trees have a fruit cycle");
             }

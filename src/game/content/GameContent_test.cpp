@@ -232,10 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a second feed mill", "kinds.json",
                    [](Json& j) {
                        Json mill = j["kinds"][9];
-                       mill["id"] = 12;
+                       mill["id"] = 14;
                        j["kinds"].push_back(mill);
                    },
-                   "/kinds/12/class", "kinds from 10 on may only be further pens or fruit trees"},
+                   "/kinds/14/class", "kinds from 10 on may only be further pens or fruit trees"},
         BrokenCase{"pen keeps an unknown animal", "kinds.json",
                    [](Json& j) { j["kinds"][5]["animal"] = 3; }, "/kinds/5/animal",
                    "no animal 3 (there are 3, from 0)"},

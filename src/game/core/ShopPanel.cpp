@@ -43,6 +43,7 @@ struct Offer {
     int unlock = 0;       ///< index into the level controller's mokhoa, 0 when never locked
     int level = 1;        ///< the level that unlocks it
     int growCrop = -1;    ///< seeds: the crop, whose growing time the card shows
+    int exp = -1;         ///< decorations: the experience choosing one grants
 };
 
 class ShopBuilder {
@@ -104,6 +105,7 @@ public:
             o.price = decorations[d].price;
             o.onClick = bound(*mg_, &ManagerGame::SelectTrangTri, int(d));
             o.live = live;
+            o.exp = decorations[d].exp;
             out.push_back(std::move(o));
         }
         return out;
@@ -188,22 +190,35 @@ private:
         look.box = kPictureBox;
         look.button = &button;
         if (o.growCrop >= 0) {
-            GameObject& grow = control(e_, "grow", *b, {0.5f, 1}, {0, -72}, {150, 36});
-            image(control(e_, "clock", grow, {0, 0.5f}, {0, 0}, {36, 36}), "ui/icon_clock", false);
+            GameObject& grow = infoRow(*b, "grow", "ui/icon_clock");
             look.growCrop = o.growCrop;
             look.unlockedOnly = &grow;
-            look.growText = &text(control(e_, "text", grow, {0, 0.5f}, {42, 0}, {108, 36}), "",
-                                  29, false, kUiBrown);
-            look.growText->align = TextAlign::Left;
+            look.growText = grow.findChild("text")->get<UiText>();
+        } else if (o.exp >= 0) {
+            GameObject& exp = infoRow(*b, "exp", "ui/xp_icon");
+            exp.findChild("text")->get<UiText>()->text = "+" + std::to_string(o.exp);
+            look.unlockedOnly = &exp;
         }
-        if (o.unlock != 0 && o.live) {
-            // Where a seed card shows its growing time, which matters only once it is open.
+        // Every locked card says why: the level that opens it, or that it is not here yet.
+        if (o.unlock != 0 || !o.live) {
+            const bool soon = !o.live;
             GameObject& ribbon = control(e_, "level", *b, {0.5f, 1}, {0, -66}, {204, 56});
             image(ribbon, "ui/title_ribbon", false);
-            text(control(e_, "text", ribbon, kCentre, {0, -4}, {170, 50}),
-                 say("shop.unlockPrefix") + std::to_string(o.level), 32, true);
+            text(control(e_, "text", ribbon, kCentre, {0, -4}, {176, 50}),
+                 soon ? say("shop.soon") : say("shop.unlockPrefix") + std::to_string(o.level),
+                 soon ? 24 : 32, true);
             look.levelRibbon = &ribbon;
         }
+    }
+
+    /// The line under a card's picture: an icon and a short text (the growing time, the
+    /// experience), where a locked card shows its ribbon instead.
+    GameObject& infoRow(GameObject& cardObject, const char* name, const char* icon) {
+        GameObject& row = control(e_, name, cardObject, {0.5f, 1}, {0, -72}, {150, 36});
+        image(control(e_, "icon", row, {0, 0.5f}, {0, 0}, {36, 36}), icon, false);
+        text(control(e_, "text", row, {0, 0.5f}, {42, 0}, {108, 36}), "", 29, false, kUiBrown)
+            .align = TextAlign::Left;
+        return row;
     }
 
     Engine& e_;

@@ -14,7 +14,9 @@
 #include "game/core/ManagerGame.h"
 #include "game/core/ShopPanel.h"
 #include "game/core/WarehousePanel.h"
+#include "game/crops/DecorationTemplate.h"
 #include "game/crops/FieldPlotTemplate.h"
+#include "game/crops/FruitTreeTemplate.h"
 #include "game/frontend/FrontendScene.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
@@ -58,6 +60,10 @@ void fillManagerTables(ManagerGame& mg, const GameContent& content) {
     mg.idcayruong.assign(layout::kCellCount, 0);
     mg.sp.assign(content.kinds().size(), Template{});
     mg.sp[size_t(content.kindOf(KindClass::FieldPlot))] = fieldPlotTemplate(content);
+    mg.sp[size_t(content.kindOf(KindClass::Decoration))] = decorationTemplate(content);
+    for (size_t k = 0; k < content.kinds().size(); ++k)
+        if (content.kinds()[k].kindClass == KindClass::FruitTree)
+            mg.sp[k] = fruitTreeTemplate(content.kinds()[k]);
     mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
 }
 

@@ -99,14 +99,49 @@ TEST_F(ShopPanelTest, LevelLockedSeedsOpenWithTheirLevel) {
     }
 }
 
-TEST_F(ShopPanelTest, KindsTheGameCannotBuildYetStayLockedPastTheirLevel) {
+TEST_F(ShopPanelTest, KindsTheGameCannotBuildYetStayLockedPastTheirLevelAndSaySo) {
     launch(20);
     showList(1);
     EXPECT_TRUE(open(card(1, "Field")));
-    EXPECT_FALSE(open(card(1, "Apple tree"))) << "level 3 is long past, but no tree can be built";
-    EXPECT_FALSE(ribbonShown(card(1, "Apple tree"))) << "no level would open it";
-    EXPECT_FALSE(open(card(0, "Flower bed")));
-    EXPECT_FALSE(card(1, "Apple tree").get<UiButton>()->onClick) << "and it has no action";
+    EXPECT_TRUE(open(card(1, "Apple tree")));
+    GameObject& coop = card(1, "Chicken coop");
+    EXPECT_FALSE(open(coop)) << "level 6 is long past, but no pen can be built";
+    ASSERT_TRUE(ribbonShown(coop)) << "a locked card says why";
+    EXPECT_EQ(coop.findChild("level")->findChild("text")->get<UiText>()->text, "Coming soon");
+    EXPECT_FALSE(coop.get<UiButton>()->onClick) << "and it has no action";
+}
+
+TEST_F(ShopPanelTest, EveryLockedCardOfEveryTabSaysWhy) {
+    launch();
+    for (int list = 0; list <= ShopCs::kSeedList; ++list) {
+        showList(list);
+        for (GameObject* c : cards(list)) {
+            if (open(*c)) continue;
+            EXPECT_TRUE(ribbonShown(*c))
+                << c->findChild("title")->get<UiText>()->text << " in list " << list;
+        }
+    }
+}
+
+TEST_F(ShopPanelTest, DecorationCardsChooseTheirDecorationAndShowItsExperience) {
+    store->setInt("coinshow", 1000);
+    launch();
+    showList(0);
+    const auto& decorations = content.decorations();
+    ASSERT_EQ(cards(0).size(), decorations.size());
+    for (size_t d = 0; d < decorations.size(); ++d) {
+        GameObject& c = card(0, decorations[d].name.en);
+        EXPECT_EQ(c.name(), "ManagerGame.SelectTrangTri[" + std::to_string(d) + "]");
+        EXPECT_TRUE(open(c)) << decorations[d].name.en;
+        EXPECT_EQ(c.findChild("exp")->findChild("text")->get<UiText>()->text,
+                  "+" + std::to_string(decorations[d].exp));
+    }
+    card(0, decorations[4].name.en).get<UiButton>()->onClick();
+    ManagerGame* mg = ManagerGame::Instance();
+    EXPECT_EQ(mg->idstt, 3);
+    EXPECT_EQ(mg->idvattragtridcchon, 4);
+    EXPECT_EQ(mg->GiaTarGet, decorations[4].price);
+    EXPECT_FALSE(Until::checkShowPanel) << "choosing closes the shop";
 }
 
 TEST_F(ShopPanelTest, PicturesKeepTheirProportionsAcrossTheUnlock) {

@@ -18,6 +18,8 @@ float applyEase(Ease ease, float t) {
         t -= 2.625f / d;
         return n * t * t + 0.984375f;
     }
+    case Ease::OutQuad:
+        return t * (2 - t);
     }
     return t;
 }

@@ -9,7 +9,8 @@
 
 namespace farm {
 
-enum class Ease { Linear, OutBounce };
+/// OutQuad slows to a stop (a thrown thing at the top of its flight).
+enum class Ease { Linear, OutBounce, OutQuad };
 float applyEase(Ease ease, float t);
 
 struct TweenHandle {

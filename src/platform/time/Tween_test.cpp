@@ -12,7 +12,8 @@ TEST(Ease, EndpointsAndBounceShape) {
     struct Case { Ease ease; float t, expected; };
     for (Case c : {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::OutBounce, 0, 0},
                    Case{Ease::OutBounce, 1, 1}, Case{Ease::OutBounce, 0.5f, 0.765625f},
-                   Case{Ease::OutBounce, 2, 1}, Case{Ease::Linear, -1, 0}})
+                   Case{Ease::OutBounce, 2, 1}, Case{Ease::Linear, -1, 0},
+                   Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::OutQuad, 1, 1}})
         EXPECT_NEAR(applyEase(c.ease, c.t), c.expected, 1e-5) << "t=" << c.t;
 }
 

@@ -1,0 +1,58 @@
+#include "game/core/MapObjectParts.h"
+
+#include "game/core/DongHoAllGame.h"
+#include "game/core/FarmLayout.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+
+namespace farm {
+
+namespace {
+
+constexpr float kAreaInset = 0.08f;  // of a cell, on every side
+constexpr float kClockScale = 0.72f;  // the badge art is 2.2 units wide: about one cell here
+// The time sits right of the clock face drawn in the badge's left part (art px / 100).
+constexpr Vec3 kTimeAt{0.3f, 0.01f, 0};
+
+}  // namespace
+
+PolygonShape cellArea() {
+    const float halfW = layout::kCellWidth / 2 * (1 - 2 * kAreaInset);
+    const float halfH = layout::kCellHeight / 2 * (1 - 2 * kAreaInset);
+    return PolygonShape{{{0, halfH}, {halfW, 0}, {0, -halfH}, {-halfW, 0}}};
+}
+
+GameObject& badge(Engine& e, const char* name, GameObject& parent, Vec3 at, const char* art) {
+    GameObject& o = e.create(name, &parent);
+    o.setLocalPosition(at);
+    o.add<SpriteRenderer>(art).order = kBadgeOrder;
+    return o;
+}
+
+GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3 at) {
+    GameObject& clock = e.create(name, &parent);
+    clock.setLocalPosition(at);
+    GameObject& face = badge(e, "DongHoAllGame.dongho", clock, {}, "ui/clock_badge");
+    face.setLocalScale({kClockScale, kClockScale, 1});
+    GameObject& time = e.create("DongHoAllGame.txtShow", &face);
+    time.setLocalPosition(kTimeAt);
+    WorldText& text = time.add<WorldText>();
+    text.fontSize = 0.36f;
+    text.width = 1.5f;
+    text.color = Color::rgba8(0x7b, 0x4a, 0x26);
+    text.outline = false;
+    DongHoAllGame& countdown = clock.add<DongHoAllGame>();
+    countdown.dongho = &face;
+    countdown.txtShow = &time;
+    return clock;
+}
+
+Template moveMarker() {
+    return {"MoveObjAll.effectmove", [](GameObject& root) {
+                auto& sprite = root.add<SpriteRenderer>("ui/move_arrows");
+                sprite.setSortingLayer("move");
+                sprite.order = kBadgeOrder;
+            }};
+}
+
+}  // namespace farm

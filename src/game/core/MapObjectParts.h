@@ -1,0 +1,26 @@
+#pragma once
+// Pieces that the templates of placed objects share: the cell-sized area, the badges drawn
+// above every object of the map, the countdown clock and the move marker.
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+/// Above every object and crop of the map (those draw at a few hundred).
+inline constexpr int kBadgeOrder = 4000;
+
+/// A cell's diamond drawn in by a small fraction of a cell on every side, so that it overlaps
+/// its own cell only (and, after a drop, anything standing on that cell), never a neighbour.
+PolygonShape cellArea();
+
+/// A child `name` of `parent` at `at`, drawing `art` above the map's objects.
+GameObject& badge(Engine& e, const char* name, GameObject& parent, Vec3 at, const char* art);
+
+/// The countdown clock (DongHoAllGame with its badge and time), a child named `name` of
+/// `parent` at `at`; starts off.
+GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3 at);
+
+/// The arrows MoveObjAll shows on a lifted object.
+Template moveMarker();
+
+}  // namespace farm
