@@ -6,7 +6,6 @@ import random
 from cropparts import flower, leaf_at
 from figure import Silhouette
 from isobuild import LINE, box
-from pens import fence
 from plots import slab
 from shapes import Iso, blob, rounded, shadow
 from svg import OUTLINE, Svg, darken, lighten
@@ -57,34 +56,61 @@ def flower_bed():
     return s, (72.5, 70)
 
 
+PAINT = ("#ffffff", "#e6ddcf", "#bfb19c")  # white picket paint: lit face, its foot, the shaded edge
+THIN = dict(stroke=OUTLINE, stroke_width=2.2, stroke_linejoin="round")
+
+
+def picket(s, iso, u, half, v0, v1, z1, point):
+    """One flat board with a pointed top, its wide face toward the lower left."""
+    s.polygon(iso.right_face(u + half, v1, v0, 0, z1), fill=PAINT[2], **THIN)
+    s.polygon(iso.quad([(u + half, v1, z1), (u + half, v0, z1), (u, v0, z1 + point), (u, v1, z1 + point)]),
+              fill=PAINT[1], **THIN)
+    s.polygon(iso.quad([(u - half, v1, 0), (u + half, v1, 0), (u + half, v1, z1), (u, v1, z1 + point),
+                        (u - half, v1, z1)]), fill=s.linear([(0, PAINT[0]), (1, PAINT[1])]), **THIN)
+
+
 def fence_decor():
+    """A white picket fence across the cell with flowers in front: pointed pale boards, so it
+    cannot be taken for the brown bench."""
     s = Svg(W, 96)
     iso = Iso(72.5, 66)
-    shadow(s, 74, 68, 58, 16)
-    for u, v, c in ((-0.3, 0.16, "#ff7aa8"), (0.1, 0.18, "#ffcf3f"), (0.34, 0.14, "#ffffff")):
+    with s.group("translate(72.5 66) rotate(26.7)"):
+        shadow(s, 2, 4, 62, 12)
+    for z in (10, 25):  # rails behind the boards
+        p, q = iso.p(-0.48, -0.03, z), iso.p(0.48, -0.03, z)
+        s.line(*p, *q, stroke=OUTLINE, stroke_width=8, stroke_linecap="round")
+        s.line(*p, *q, stroke=PAINT[1], stroke_width=4, stroke_linecap="round")
+    n = 5
+    for i in range(n):
+        u = -0.42 + 0.84 * i / (n - 1)
+        picket(s, iso, u, 0.068, -0.015, 0.015, 32, 11)
+    for u, v, c in ((-0.36, 0.15, "#ff7aa8"), (-0.12, 0.17, "#ffcf3f"), (0.12, 0.16, "#d9534a"),
+                    (0.36, 0.15, "#b58cff")):
         x, y = iso.p(u, v)
-        leaf_at(s, x, y, 10, 4, -140, "#6faa44", vein=False, outline=1.8)
-        leaf_at(s, x, y, 10, 4, -40, "#8cc65a", vein=False, outline=1.8)
-        flower(s, x, y - 7, 4, c)
-    fence(s, iso, (-0.46, 0), (0.46, 0), 3, 34, WOOD)
+        leaf_at(s, x, y, 11, 4, -140, "#6faa44", vein=False, outline=1.8)
+        leaf_at(s, x, y, 11, 4, -40, "#8cc65a", vein=False, outline=1.8)
+        flower(s, x, y - 8, 4.5, c)
     return s, (72.5, 66)
 
 
 def bench():
+    """A garden bench of honey-coloured slats on dark iron legs: seat, backrest and armrests."""
     s = Svg(W, 100)
+    iron = ("#8a8480", "#5c5650", "#45403c")
+    slat = ("#f6cf92", "#e0a060", "#b0703a")
     with s.group("translate(72.5 72)"):
         shadow(s, 2, 2, 58, 20)
         iso = Iso(0, 0)
         for u, v in ((-0.3, -0.08), (0.3, -0.08), (-0.3, 0.1), (0.3, 0.1)):
-            box(s, iso, u - 0.03, u + 0.03, v - 0.03, v + 0.03, 0, 18, "#7a7068", "#6a625c", "#4e4844")
+            box(s, iso, u - 0.03, u + 0.03, v - 0.03, v + 0.03, 0, 18, *iron)
         for u in (-0.3, 0.3):  # back supports
-            box(s, iso, u - 0.03, u + 0.03, -0.16, -0.12, 18, 50, "#7a7068", "#6a625c", "#4e4844")
-        for z in (30, 42):
-            box(s, iso, -0.4, 0.4, -0.16, -0.12, z, z + 8, lighten(WOOD, 0.25), WOOD, darken(WOOD, 0.25))
+            box(s, iso, u - 0.03, u + 0.03, -0.16, -0.12, 18, 52, *iron)
+        for z in (30, 43):
+            box(s, iso, -0.42, 0.42, -0.16, -0.12, z, z + 9, *slat)
         for v in (-0.1, 0.0, 0.1):
-            box(s, iso, -0.4, 0.4, v - 0.045, v + 0.045, 18, 23, lighten(WOOD, 0.25), WOOD, darken(WOOD, 0.3))
-        for u in (-0.4, 0.4):  # armrests
-            box(s, iso, u - 0.03, u + 0.03, -0.14, 0.14, 30, 34, "#8a8078", "#6a625c", "#4e4844")
+            box(s, iso, -0.42, 0.42, v - 0.047, v + 0.047, 18, 24, *slat)
+        for u in (-0.42, 0.42):  # armrests
+            box(s, iso, u - 0.03, u + 0.03, -0.14, 0.14, 30, 34, *iron)
     return s, (72.5, 72)
 
 
@@ -223,8 +249,8 @@ def fountain():
 
 DECOR = [
     ("flower_bed", flower_bed, "raised wooden bed of bright flowers"),
-    ("fence", fence_decor, "short wooden fence with flowers at its foot"),
-    ("bench", bench, "wooden garden bench"),
+    ("fence", fence_decor, "short white picket fence with flowers in front"),
+    ("bench", bench, "wooden garden bench on dark iron legs"),
     ("scarecrow", scarecrow, "scarecrow in a red shirt and straw hat"),
     ("haystack", haystack, "haystack with a pitchfork"),
     ("well", well, "stone water well with a red roof and a bucket"),

@@ -1,7 +1,10 @@
-"""One-shot effect sprites: harvest burst, dirt puff, placement dust ring, level-up rays."""
+"""One-shot effect sprites: harvest burst, dirt puff, placement dust ring, level-up rays, the
+fruit and sparkle ring of a picking."""
 import math
 import random
 
+import fruit
+import trees
 from shapes import blob, leaf, star
 from svg import OUTLINE, Svg
 
@@ -96,8 +99,39 @@ def levelup():
     return s
 
 
+def pick_sparkle():
+    """A ring of light with rays, sparkles and gold dots round a soft glow: drawn behind the
+    fruit that fly up from a picked tree."""
+    s = Svg(120, 120)
+    c = 60
+    s.circle(c, c, 50, fill=s.radial([(0, "#fffbe0", 0.9), (0.55, "#fff3a0", 0.45), (1, "#fff3a0", 0)]))
+    rays = s.radial([(0, "#ffffff", 1), (1, "#ffe27a", 0.8)], c, c, 54, user=True)
+    for i in range(6):
+        a = math.radians(i * 60 + 30)
+        w = math.radians(7)
+        s.polygon([(c + 24 * math.cos(a - w), c + 24 * math.sin(a - w)),
+                   (c + 54 * math.cos(a), c + 54 * math.sin(a)),
+                   (c + 24 * math.cos(a + w), c + 24 * math.sin(a + w))], fill=rays)
+    s.circle(c, c, 34, fill="none", stroke="#fff7b0", stroke_width=4, opacity=0.8)
+    s.circle(c, c, 34, fill="none", stroke="#ffffff", stroke_width=1.5, opacity=0.9)
+    for i in range(6):
+        a = math.radians(i * 60)
+        sparkle(s, c + 40 * math.cos(a), c + 40 * math.sin(a), 10 if i % 2 else 8)
+    for i in range(6):
+        a = math.radians(i * 60 + 30)
+        s.circle(c + 34 * math.cos(a), c + 34 * math.sin(a), 3.2, fill="#ffcf3f", stroke=OUTLINE,
+                 stroke_width=1.5)
+    return s
+
+
 def build(reg):
     reg.add("effects/harvest", harvest(), "burst of leaves and sparkles when a crop is harvested")
     reg.add("effects/shovel", dirt_puff(), "dirt puff when the shovel removes an object")
     reg.add("effects/place", dust_ring(), "dust ring around a newly placed object (centre on it)")
     reg.add("effects/levelup", levelup(), "star burst with rays for a level-up")
+    for tree in trees.TREES:
+        reg.add(f"effects/fruit_{tree.fruit}", fruit.effect_sprite(tree.fruit),
+                f"a single {tree.fruit} with a leaf: flies up and fades when a tree is picked; "
+                "also drawn on `ui/ready_bubble`")
+    reg.add("effects/pick_sparkle", pick_sparkle(), "ring of rays and sparkles drawn behind the fruit "
+            "flying up from a picked tree")

@@ -1,5 +1,6 @@
-"""Screen and map markers: the ready marker over an animal, the feed bag dragged from a
-trough, the countdown clock's background and the arrows over an object being moved."""
+"""Screen and map markers: the ready marker over an animal, the ready bubble over a ripe tree,
+the feed bag dragged from a trough, the countdown clock's background, the arrows over an object
+being moved, and the shovel mode's highlight and badge over a decoration."""
 import math
 
 import icons
@@ -7,7 +8,7 @@ from effects import sparkle
 from figure import Silhouette
 from goods import sack
 from items import base_shadow
-from shapes import CELL_H, CELL_W, leaf
+from shapes import CELL_H, CELL_W, diamond, leaf, rounded
 from svg import OUTLINE, Svg, darken
 
 MARKER_W, MARKER_H = 84, 176
@@ -95,12 +96,96 @@ def move_arrows():
     return s
 
 
+READY_W, READY_H = 64, 70
+READY = (32, 30.5, 26.5)  # the round face: centre and radius; the fruit sprite goes on its centre
+READY_TIP = (32, 66)      # the pointer's tip, the pivot
+
+
+def ready_bubble():
+    """A round cream speech bubble pointing down; the game draws the tree's fruit on it."""
+    s = Svg(READY_W, READY_H)
+    x, y, r = READY
+    tx, ty = READY_TIP
+    cream = s.linear([(0, "#fffdf6"), (0.6, "#fff4dc"), (1, "#f2dfb6")])
+    Silhouette(s, 3).add("circle", cream, cx=x, cy=y, r=r) \
+        .add("path", "#f2dfb6", d=f"M{x - 11},{y + r - 9} L{tx},{ty} L{x + 11},{y + r - 9} Z").draw()
+    s.circle(x, y, r - 4.5, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.7)
+    with s.group(f"translate({x - 11} {y - 16}) rotate(-28)"):
+        s.ellipse(0, 0, 7.5, 4, fill="#ffffff", opacity=0.9)
+    return s
+
+
+def dashes(points, per_edge, dash):
+    """A closed polygon with equal edges as dashes, one centred on every corner: polylines."""
+    n = len(points)
+    edges = [(points[i], points[(i + 1) % n]) for i in range(n)]
+    length = math.dist(*edges[0])
+    period = length / per_edge
+
+    def at(d):  # the point d along the outline from the first corner
+        d %= length * n
+        (ax, ay), (bx, by) = edges[int(d // length)]
+        k = (d % length) / length
+        return ax + (bx - ax) * k, ay + (by - ay) * k
+
+    out = []
+    for i in range(per_edge * n):
+        d0, d1 = i * period - dash / 2, i * period + dash / 2
+        line = [at(d0)]
+        if i % per_edge == 0:  # this dash bends round a corner
+            line.append(points[i // per_edge])
+        out.append(line + [at(d1)])
+    return out
+
+
+def shovel_target():
+    """The cell under a decoration while the shovel mode is on: red-orange with a light dashed edge."""
+    s = Svg(CELL_W, CELL_H)
+    cx, cy = CELL_W / 2, CELL_H / 2
+    s.path(rounded(diamond(cx, cy, CELL_W - 2, CELL_H - 1), 5),
+           fill=s.radial([(0, "#ff7a4a", 0.5), (1, "#ff4a24", 0.72)]), stroke="#b8301a", stroke_opacity=0.85,
+           stroke_width=2, stroke_linejoin="round")
+    for line in dashes(diamond(cx, cy, CELL_W - 18, CELL_H - 9), 4, 10):
+        s.polyline(line, stroke="#fff4dc", stroke_width=4, stroke_linecap="round", stroke_linejoin="round",
+                   opacity=0.95)
+    return s
+
+
+SHOVEL_BADGE = 54
+
+
+def shovel_badge():
+    """A small round orange badge with the shovel pictogram of ui/icon_shovel."""
+    s = Svg(SHOVEL_BADGE, SHOVEL_BADGE)
+    c, lip, r = SHOVEL_BADGE / 2, 4, SHOVEL_BADGE / 2 - 4
+    s.circle(c, c + lip / 2, r, fill="#c8561e", stroke=OUTLINE, stroke_width=3)
+    s.circle(c, c - lip / 2, r, fill=s.linear([(0, "#ffb070"), (0.65, "#ff7a3a")]), stroke=OUTLINE,
+             stroke_width=3)
+    s.ellipse(c - r * 0.3, c - lip / 2 - r * 0.55, r * 0.42, r * 0.2, fill="#ffffff", opacity=0.4)
+    with s.group(f"translate({c} {c - lip / 2}) scale(0.62) translate(-35 -36)"):
+        pen = icons.Pen(s)
+        icons.shovel(pen)
+        pen.outline = False
+        icons.shovel(pen)
+    return s
+
+
 def build(reg):
+    reg.note("`ui/ready_bubble` stands on the tip of its pointer: draw it above a ripe tree's crown "
+             f"and the tree's `effects/fruit_<fruit>` on the bubble's centre, {READY_TIP[1] - READY[1]:g} px "
+             "(at the bubble's scale) above its pivot.")
     reg.add("ui/move_arrows", move_arrows(), "four green arrows along the cell's axes, shown on an object "
             "while it is lifted and moved (centred on the object's position)")
     reg.add("ui/click_marker", click_marker(), "ready marker (\"ClickNut\"): orange bubble with a tapping "
             "hand; its pivot is below the bubble, so drawn at an animal's position it floats above the animal",
             pivot=MARKER_PIVOT)
     reg.add("ui/feed_bag", feed_bag(), "feed sack with a wheat mark: the trough's bag picture and the dragged bag")
+    reg.add("ui/ready_bubble", ready_bubble(), "ready bubble over a ripe tree: round cream speech bubble, "
+            "the tree's `effects/fruit_<fruit>` drawn on its centre; pivot at the tip of its pointer",
+            pivot=READY_TIP)
+    reg.add("ui/shovel_target", shovel_target(), "the cell under a decoration while the shovel mode is on: "
+            "translucent red-orange diamond with a light dashed edge (centre on the cell)")
+    reg.add("ui/shovel_badge", shovel_badge(), "small round orange badge with a shovel, floating above "
+            "each decoration while the shovel mode is on")
     reg.add("ui/clock_badge", clock_badge(), "countdown clock background: cream pill with a blue clock at "
             "the left; the time text goes right of the clock (9-slice)", slice_=BADGE_SLICE)

@@ -1,7 +1,8 @@
 """Small coloured pictograms drawn in a 100 x 100 box centred on (0, 0), placed with a
 group transform. Used on the mode highlights and the till badge."""
+import fruit
 from shapes import diamond, furrow_lines, leaf
-from svg import OUTLINE, darken, lighten
+from svg import OUTLINE, darken, lighten, mix
 
 SW = 5  # outline width inside the 100 box
 
@@ -45,14 +46,20 @@ def flower_pot(s):
     s.rect(-28, -6, 56, 12, rx=5, fill="#e88a5a", stroke=OUTLINE, stroke_width=SW)
 
 
-def fruit_tree(s):
-    s.path("M-7,44 L-5,8 L5,8 L7,44 Z", fill="#9a6233", stroke=OUTLINE, stroke_width=SW,
-           stroke_linejoin="round")
-    s.circle(0, -14, 36, fill=s.radial([(0, "#8cc65a"), (1, "#4f8a34")], 0.35, 0.3, 0.8),
-             stroke=OUTLINE, stroke_width=SW)
-    for x, y in ((-16, -18), (14, -26), (6, 2), (-20, 6), (22, 0)):
-        s.circle(x, y, 7, fill="#d9534a", stroke=OUTLINE, stroke_width=3)
-        s.circle(x - 2.5, y - 2.5, 2.2, fill="#ffffff", opacity=0.8)
+def fruit_tree(tree):
+    """A tree of the table in trees.py: its trunk, its crown's shape and colours, five fruit."""
+    cy, rx, ry, width = tree.icon
+    light, dark, _ = tree.leaves
+
+    def draw(s):
+        top = cy + ry * 0.6
+        s.path(f"M{-width / 2 - 2},44 L{-width / 2},{top} L{width / 2},{top} L{width / 2 + 2},44 Z",
+               fill=tree.trunk.bark[1], stroke=OUTLINE, stroke_width=SW, stroke_linejoin="round")
+        s.ellipse(0, cy, rx, ry, fill=s.radial([(0, light), (1, mix(light, dark, 0.6))], 0.35, 0.3, 0.8),
+                  stroke=OUTLINE, stroke_width=SW)
+        for x, y in ((-0.45, -0.36), (0.42, -0.42), (0, 0.08), (-0.44, 0.5), (0.46, 0.46)):
+            fruit.draw(s, tree.fruit, x * rx, cy + y * ry, 7.5, outline=3)
+    return draw
 
 
 def bread(s):

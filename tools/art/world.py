@@ -3,6 +3,7 @@ import random
 
 import background
 import picto
+import trees
 from animals import head_picto
 from shapes import CELL_H, CELL_W, diamond, rounded
 from svg import Svg
@@ -75,7 +76,8 @@ MODES = [
     ("modes/plot", picto.soil_patch, "normal", "highlight with a soil patch: place a field plot"),
     ("modes/shovel", picto.shovel, "remove", "orange highlight with a shovel: remove an object"),
     ("modes/decoration", picto.flower_pot, "normal", "highlight with a flower pot: place a decoration"),
-    ("modes/kind4", picto.fruit_tree, "normal", "highlight with a fruit tree"),
+    ("modes/kind4", picto.fruit_tree(trees.BY_NAME["apple"]), "normal",
+     "highlight with an apple tree: place an apple tree"),
     ("modes/kind5", head_picto("chicken", 2.2), "normal", "highlight with a hen: place a chicken coop"),
     ("modes/kind6", picto.bread, "normal", "highlight with a loaf: place a bakery"),
     ("modes/kind7", picto.cake, "normal", "highlight with a cake: place a pastry shop"),
@@ -83,6 +85,10 @@ MODES = [
     ("modes/kind9", picto.feed_sack, "normal", "highlight with a feed sack: place a feed mill"),
     ("modes/kind10", head_picto("cow", 1.75), "normal", "highlight with a cow: place a cow barn"),
     ("modes/kind11", head_picto("sheep", 1.95), "normal", "highlight with a sheep: place a sheep pen"),
+    ("modes/kind12", picto.fruit_tree(trees.BY_NAME["orange"]), "normal",
+     "highlight with an orange tree: place an orange tree"),
+    ("modes/kind13", picto.fruit_tree(trees.BY_NAME["plum"]), "normal",
+     "highlight with a plum tree: place a plum tree"),
 ]
 
 
