@@ -14,6 +14,7 @@
 #include "game/core/ManagerGame.h"
 #include "game/core/Until.h"
 #include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/device/WallClock.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
@@ -54,6 +55,7 @@ protected:
         s.store = store.get();
         s.clock = &clock;
         s.log = &log;
+        s.random = &random;
         engine = std::make_unique<Engine>(s);
     }
     /// Starts over on an empty store.
@@ -99,6 +101,7 @@ protected:
     Log log;
     std::vector<std::string> logLines;
     FakeClock clock;
+    Random random{20261223};  // seeded: random draws repeat from run to run
     std::unique_ptr<PrefStore> store;
     std::unique_ptr<Engine> engine;
 };

@@ -14,8 +14,8 @@ namespace {
 // The canopy, from the trunk's foot (art: 160 × 214 px, the foot 190 px down).
 constexpr BoxShape kCanopy{{1.4f, 1.6f}, {0, 1.0f}};
 constexpr Vec3 kClockAt{0, 2.1f, 0};
-constexpr Vec3 kMarkerAt{0.55f, 1.75f, 0};  // the bubble's tip, by the canopy's top right
-constexpr Vec3 kMarkerFruitAt{0, 0.4f, 0};  // the fruit inside the bubble
+constexpr Vec3 kMarkerAt{0.45f, 1.6f, 0};  // the bubble's tip, on the crown's top right
+constexpr Vec3 kMarkerFruitAt{0, 0.355f, 0};  // the fruit inside the bubble
 constexpr double kEffectSeconds = 0.9;
 constexpr double kFlightSeconds = 0.7;
 constexpr int kEffectOrder = 5000;  // above everything on the map

@@ -6,28 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "game/content/GameContent.h"
-#include "game/core/CoinAddMinus.h"
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/DongHoAllGame.h"
-#include "game/core/FarmLayout.h"
-#include "game/core/FarmTestKit.h"
-#include "game/core/GameClock.h"
 #include "game/core/ShopCs.h"
-#include "game/scenes/FarmScene.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
+#include "game/scenes/FarmSceneTestKit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 
 namespace farm {
 namespace {
 
-struct PlotTest : testkit::FarmTest {
-    GameContent content = GameContent::load(FARM_DATA_DIR);
-    ManagerGame* mg = nullptr;
-
+struct PlotTest : testkit::FarmSceneTest {
     /// Stores a plot record on `cell` before the launch: kind 1 and the given fields.
     void storePlot(int cell, int stage, int crop = 0, int start = 0) {
         const std::string n = std::to_string(cell);
@@ -36,48 +26,21 @@ struct PlotTest : testkit::FarmTest {
         store->setInt("idcayruong" + n, crop);
         store->setInt("timestart" + n, start);
     }
-    /// Launches the farm with the tutorial's first part done (its quick crops off), unless
-    /// the test stores flags of its own; `growth` overrides crops' growth times before any
-    /// plot restores.
+    /// Launches the farm; `growth` overrides crops' growth times before any plot restores.
     void launch(std::map<int, int> growth = {}) {
-        if (!store->hasKey("kthd17")) store->setInt("kthd17", 1);
-        engine->registerScene("Farm", [this](Engine& e) { buildFarmScene(e, content); });
-        ASSERT_TRUE(engine->loadScene("Farm"));
-        mg = ManagerGame::Instance();
+        launchFarm();
         for (auto [crop, seconds] : growth) mg->timepttungcay[size_t(crop)] = seconds;
         frames(2);
     }
-    GameObject& cellObject(int i) { return *engine->findAny("CodeInsMap.luoi[" + std::to_string(i) + "]"); }
     /// The plot standing on cell i; fails the test when there is none.
     RuongCS& plotOn(int i) {
-        for (GameObject* o : engine->objects())
-            if (auto* p = o->get<RuongCS>(); p && p->cell() == &cellObject(i) && !o->destroyPending())
-                return *p;
+        for (RuongCS* p : live<RuongCS>())
+            if (p->cell() == &cellObject(i)) return *p;
         throw std::runtime_error("no plot on cell " + std::to_string(i));
     }
-    int plotCount() {
-        int n = 0;
-        for (GameObject* o : engine->objects()) n += o->get<RuongCS>() && !o->destroyPending();
-        return n;
-    }
-    Vec2 screenOf(Vec3 world) { return engine->ui().mainCamera()->worldToScreen(world); }
-    void advance(double s) { frames(int(s * 60 + 0.5)); }
-    void press(Vec3 world) { engine->input().pointerDown(screenOf(world)); frames(1); }
-    void moveTo(Vec3 world) { engine->input().pointerMove(screenOf(world)); frames(1); }
-    void release() { engine->input().pointerUp(); frames(1); }
-    void tapCell(int i) {
-        press(layout::cellCentre(i));
-        release();
-    }
+    int plotCount() { return int(live<RuongCS>().size()); }
     std::string soil(RuongCS& p) { return p.gameObject().get<SpriteRenderer>()->sprite; }
     std::string crop(RuongCS& p) { return p.gameObject().child(0)->get<SpriteRenderer>()->sprite; }
-    std::vector<int> record(int c) {
-        const std::string n = std::to_string(c);
-        return {stored("id" + n, 0), stored("timestart" + n, 0), stored("idgiaidoan" + n, 0),
-                stored("idcayruong" + n, 0)};
-    }
-    int coins() { return CoinAddMinus::coincs()->Coin; }
-    int gameClockNow() { return gameClockSeconds(clock.now()); }
     const CropDef& cropDef(int c) { return content.crops()[size_t(c)]; }
 };
 
