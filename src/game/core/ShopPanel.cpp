@@ -142,6 +142,7 @@ private:
     std::string kindPicture(int kind) const {
         const KindDef& k = content_.kinds()[size_t(kind)];
         if (k.kindClass == KindClass::FieldPlot && k.looks.size() > 1) return k.looks[1];
+        if (k.kindClass == KindClass::FruitTree && k.looks.size() > 2) return k.looks[2];  // in fruit
         return k.looks.empty() ? k.modeSprite : k.looks.front();
     }
 
