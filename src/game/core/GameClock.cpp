@@ -1,11 +1,23 @@
 #include "game/core/GameClock.h"
 
 #include <chrono>
+#include <climits>
 
 namespace farm {
 
 int gameClockSeconds(const LocalTime& t) {
     return t.day * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;
+}
+
+int wallClockSeconds(const LocalTime& t) {
+    using namespace std::chrono;
+    const sys_days day{year_month_day{std::chrono::year{t.year}, std::chrono::month{unsigned(t.month)},
+                                      std::chrono::day{unsigned(t.day)}}};
+    constexpr sys_days kEpoch{std::chrono::year{2020} / January / 1};
+    const long long seconds = (day - kEpoch).count() * 86400LL + t.hour * 3600 + t.minute * 60 +
+                              t.second;
+    if (seconds <= 0) return 0;
+    return seconds > INT_MAX ? INT_MAX : int(seconds);
 }
 
 int daysInMonth(int year, int month) {

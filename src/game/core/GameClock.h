@@ -12,6 +12,12 @@ inline constexpr int kSecondsPerDay = 86400;
 /// The game-clock value of a local time (86400 for day 1, 00:00:00).
 int gameClockSeconds(const LocalTime& t);
 
+/// The wall-clock seconds of a local time, counted from 2020-01-01 00:00:00 local time: a
+/// count that, unlike the game clock, runs on across months and years. Our own epoch rather
+/// than 1970's, so that the stored 32-bit value lasts until 2088. 0 (never a real start) for
+/// times before the epoch; INT_MAX past the range.
+int wallClockSeconds(const LocalTime& t);
+
 /// Days in `month` (1-12) of `year`, leap years included.
 int daysInMonth(int year, int month);
 

@@ -12,6 +12,28 @@ TEST(GameClockTest, SecondsWithinTheMonth) {
     EXPECT_EQ(gameClockSeconds({2026, 1, 31, 23, 59, 59}), 31 * 86400 + 86399);
 }
 
+TEST(GameClockTest, WallClockSecondsRunOnAcrossMonthsAndYears) {
+    struct Case {
+        const char* what;
+        LocalTime t;
+        long long seconds;
+    };
+    for (const Case& c : {
+             Case{"the epoch is never a start", {2020, 1, 1, 0, 0, 0}, 0},
+             Case{"before the epoch", {2019, 12, 31, 23, 59, 59}, 0},
+             Case{"a second after it", {2020, 1, 1, 0, 0, 1}, 1},
+             Case{"past a leap day", {2020, 3, 1, 0, 0, 0}, 60LL * 86400},
+             Case{"a planting day", {2026, 3, 9, 14, 3, 7},
+                  2259LL * 86400 + 14 * 3600 + 3 * 60 + 7},
+             Case{"the last second that fits", {2088, 1, 19, 3, 14, 7}, 2147483647LL},
+             Case{"past the range", {2100, 1, 1, 0, 0, 0}, 2147483647LL},
+         })
+        EXPECT_EQ(wallClockSeconds(c.t), c.seconds) << c.what;
+    // A year away is a year, whatever the game clock says of it.
+    EXPECT_EQ(wallClockSeconds({2027, 3, 9, 14, 3, 7}) - wallClockSeconds({2026, 3, 9, 14, 3, 7}),
+              365 * 86400);
+}
+
 TEST(GameClockTest, MonthLengths) {
     struct Case { int year, month, days; };
     for (Case c : {Case{2026, 1, 31}, {2026, 2, 28}, {2024, 2, 29}, {2100, 2, 28},

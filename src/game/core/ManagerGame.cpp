@@ -1,5 +1,6 @@
 #include "game/core/ManagerGame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/CoinAddMinus.h"
@@ -21,6 +22,7 @@ namespace farm {
 namespace {
 
 constexpr int kNoCell = 9000;  // LuuTimeNow's id for an object that stands on no cell
+constexpr const char* kWallStart = "wallstart";
 
 std::string key(const char* prefix, int id) { return prefix + std::to_string(id); }
 
@@ -40,12 +42,14 @@ void ManagerGame::Awake() {
     const size_t n = ListIdLuoi.size();
     for (auto* field : {&timeStartLuoi, &idGiaidoan, &idcayruong})
         if (field->size() < n) field->resize(n, 0);
+    wallStart_.assign(n, 0);
     PrefStore& store = engine().store();
     for (int c = 0; c < int(n); ++c) {
         ListIdLuoi[size_t(c)] = store.getInt(key("id", c), 0);
         timeStartLuoi[size_t(c)] = store.getInt(key("timestart", c), 0);
         idGiaidoan[size_t(c)] = store.getInt(key("idgiaidoan", c), 0);
         idcayruong[size_t(c)] = store.getInt(key("idcayruong", c), 0);
+        wallStart_[size_t(c)] = store.getInt(key(kWallStart, c), 0);
     }
     Inspector& vars = engine().inspector();
     vars.add("ManagerGame.idstt", [this] { return idstt; });
@@ -70,12 +74,15 @@ void ManagerGame::OnDestroy() {
 void ManagerGame::refreshClock() {
     const LocalTime now = engine().clock().now();
     TimeNow = gameClockSeconds(now);
+    WallNow = wallClockSeconds(now);
     clockYear_ = now.year;
     clockMonth_ = now.month;
 }
 
-int ManagerGame::elapsedSince(int start) const {
-    return gameClockElapsed(start, TimeNow, clockYear_, clockMonth_);
+int ManagerGame::elapsedAt(int id) const {
+    if (id < 0 || id >= cellCount() || timeStartLuoi[size_t(id)] == 0) return 0;  // no timer
+    if (const int wall = wallStart_[size_t(id)]; wall != 0) return std::max(0, WallNow - wall);
+    return gameClockElapsed(timeStartLuoi[size_t(id)], TimeNow, clockYear_, clockMonth_);
 }
 
 bool ManagerGame::checkCell(int id, const char* what) const {
@@ -96,12 +103,19 @@ void ManagerGame::LuuTimeNow(int id) {
     if (id == kNoCell) return;
     if (!checkCell(id, "LuuTimeNow")) return;
     storeRecord("timestart", timeStartLuoi, id, TimeNow);
+    storeRecord(kWallStart, wallStart_, id, WallNow);
+}
+
+void ManagerGame::clearStart(int id) {
+    if (!checkCell(id, "clearStart")) return;
+    storeRecord("timestart", timeStartLuoi, id, 0);
+    storeRecord(kWallStart, wallStart_, id, 0);
 }
 
 void ManagerGame::RemotePos(int id) {
     if (!checkCell(id, "RemotePos")) return;
     storeRecord("id", ListIdLuoi, id, 0);
-    storeRecord("timestart", timeStartLuoi, id, 0);
+    clearStart(id);
     storeRecord("idgiaidoan", idGiaidoan, id, 0);
     storeRecord("idcayruong", idcayruong, id, 0);
 }
@@ -114,6 +128,7 @@ void ManagerGame::changeData(int posstart, int posnew) {
     storeRecord("timestart", timeStartLuoi, posnew, timeStartLuoi[size_t(posstart)]);
     storeRecord("idgiaidoan", idGiaidoan, posnew, idGiaidoan[size_t(posstart)]);
     storeRecord("idcayruong", idcayruong, posnew, idcayruong[size_t(posstart)]);
+    storeRecord(kWallStart, wallStart_, posnew, wallStart_[size_t(posstart)]);
     RemotePos(posstart);
 }
 

@@ -7,6 +7,11 @@
 // seconds, 0 = none), idGiaidoan (stage) and idcayruong (item), stored under "id",
 // "timestart", "idgiaidoan" and "idcayruong" followed by c. Whoever writes an entry also
 // writes its key at once, so memory and store always agree.
+//
+// Beside the game-clock start, which restarts every month, each timer start is also stored as
+// wall-clock seconds under "wallstart" followed by c, so that an absence of any length, or a
+// clock set back, is measured exactly. Saves from before it lack the key and fall back on the
+// game clock.
 #include <string>
 #include <vector>
 
@@ -44,6 +49,7 @@ public:
     int idstt = 1;               ///< current mode / kind to place: 1 field plot, 2 shovel, 3 decoration, 4+ kinds
     int idvattragtridcchon = 0;  ///< decoration chosen last
     int TimeNow = 0;             ///< game clock at the last refresh (scene start, LuuTimeNow)
+    int WallNow = 0;             ///< wall-clock seconds at the same refresh (wallClockSeconds)
     int GiaTarGet = 0;           ///< price of the current mode, paid at placement
 
     /// Loads every cell record (runs before any other component's creation code uses Instance).
@@ -56,16 +62,19 @@ public:
 
     // ---- records and clock --------------------------------------------------------------
     /// Takes the game clock; unless id is 9000 (an object without a cell), makes it the
-    /// start of cell id's timer.
+    /// start of cell id's timer (game clock and wall clock).
     void LuuTimeNow(int id);
+    /// Clears the start of cell id's timer.
+    void clearStart(int id);
     /// Clears the record of cell id.
     void RemotePos(int id);
     /// Moves the record of cell posstart to cell posnew.
     void changeData(int posstart, int posnew);
-    /// Seconds since `start` on the game clock at TimeNow, correct across a change of month;
-    /// a start still in the future (the clock was set back) gives 0. Every timed object
-    /// measures its progress with this.
-    int elapsedSince(int start) const;
+    /// Seconds the timer of cell `id` has run by the last clock refresh. Every timed object
+    /// measures its progress with this: exact across any absence from the wall-clock start;
+    /// for an older record without one, from the game-clock start, correct across one change
+    /// of month. A start still in the future (the clock was set back), or none, gives 0.
+    int elapsedAt(int id) const;
     /// The number of cells N.
     int cellCount() const { return int(ListIdLuoi.size()); }
     /// True for 0 ≤ id < N; otherwise logs that `what` was refused.
@@ -96,6 +105,7 @@ private:
     UiImage* mtrangthai = nullptr;
     ObjectRef obj1, obj2;
     int clockYear_ = 1970, clockMonth_ = 1;  // of the last clock refresh
+    std::vector<int> wallStart_;  // "wallstart" by cell, 0 = none (an older save)
 };
 
 }  // namespace farm

@@ -134,17 +134,54 @@ TEST_F(ManagerGameTest, ChangeDataOntoTheSameCellKeepsTheRecord) {
     expectRecord(mg, 12, {1, 100, 2, 3});
 }
 
-TEST_F(ManagerGameTest, ElapsedTimeAcrossTheEndOfTheMonth) {
-    // Stored on the 31st at 23:00, read back on the 1st at 01:00: two hours, not minus 30 days.
-    clock.set({2026, 2, 1, 1, 0, 0});
+// A timer started on one launch and read on a later one: by its wall-clock start when the
+// record has one, else (an older save) by the game clock, month-safe.
+TEST_F(ManagerGameTest, ElapsedTimeOverAnyAbsence) {
+    struct Case {
+        const char* what;
+        LocalTime start, now;
+        bool wallStart;
+        int elapsed;
+    };
+    const LocalTime planted{2026, 3, 9, 14, 0, 0};
+    for (const Case& c : {
+             Case{"an hour", planted, {2026, 3, 9, 15, 0, 0}, true, 3600},
+             Case{"40 days", planted, {2026, 4, 18, 14, 0, 0}, true, 40 * 86400},
+             Case{"a year, the same day and time", planted, {2027, 3, 9, 14, 0, 0}, true,
+                  365 * 86400},
+             Case{"the clock set back 8 days", planted, {2026, 3, 1, 14, 0, 0}, true, 0},
+             Case{"an older save across the month's end", {2026, 1, 31, 23, 0, 0},
+                  {2026, 2, 1, 1, 0, 0}, false, 7200},
+             Case{"an older save, the clock set back", planted, {2026, 3, 9, 13, 0, 0}, false, 0},
+         }) {
+        wipeStore();
+        clock.set(c.start);
+        ManagerGame& first = makeManager();
+        first.LuuTimeNow(12);
+        if (!c.wallStart) store->setInt("wallstart12", 0);  // as a save from before the key
+        relaunch();
+        clock.set(c.now);
+        ManagerGame& later = makeManager();
+        EXPECT_EQ(later.elapsedAt(12), c.elapsed) << c.what;
+    }
+}
+
+TEST_F(ManagerGameTest, TheWallClockStartMovesWithItsRecordAndIsClearedWithIt) {
+    clock.set({2026, 3, 9, 14, 0, 0});
     ManagerGame& mg = makeManager();
-    const int start = gameClockSeconds({2026, 1, 31, 23, 0, 0});
-    EXPECT_EQ(mg.TimeNow - start, -(30 * 86400 + 22 * 3600)) << "the raw difference";
-    EXPECT_EQ(mg.elapsedSince(start), 7200);
-    clock.set({2026, 2, 1, 0, 30, 0});
-    mg.LuuTimeNow(9000);
-    EXPECT_EQ(mg.elapsedSince(gameClockSeconds({2026, 2, 1, 0, 45, 0})), 0)
-        << "a start in the future: the clock was set back";
+    mg.LuuTimeNow(12);
+    const int wall = stored("wallstart12");
+    EXPECT_EQ(wall, wallClockSeconds({2026, 3, 9, 14, 0, 0}));
+    mg.changeData(12, 40);
+    EXPECT_EQ(stored("wallstart40"), wall) << "a move carries it";
+    EXPECT_EQ(stored("wallstart12"), 0);
+    mg.clearStart(40);
+    EXPECT_EQ(stored("wallstart40"), 0) << "a harvest clears it";
+    EXPECT_EQ(stored("timestart40"), 0);
+    mg.LuuTimeNow(40);
+    mg.RemotePos(40);
+    EXPECT_EQ(stored("wallstart40"), 0) << "a removal clears it";
+    EXPECT_EQ(mg.elapsedAt(40), 0);
 }
 
 }  // namespace

@@ -67,9 +67,8 @@ void CayAnQua::Chay() {
     if (running_ || !mg || !mg->checkCell(idme, "fruit tree")) return;
     running_ = true;
     timept = mg->idGiaidoan[size_t(idme)] != 0 ? storedCycle() : drawCycle();
-    const int start = mg->timeStartLuoi[size_t(idme)];
-    // Month-safe and never negative: a clock set back gives no longer cycle than stored.
-    if (start != 0) timedachay = mg->elapsedSince(start);
+    // Never negative: a clock set back gives no longer cycle than stored.
+    if (mg->timeStartLuoi[size_t(idme)] != 0) timedachay = mg->elapsedAt(idme);
     else mg->LuuTimeNow(idme);
     timeclock = timept - timedachay;
     growth_ = startSequence(caypt());

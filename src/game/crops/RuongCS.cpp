@@ -118,9 +118,7 @@ void RuongCS::restore() {
     }
     case kGrowing: {
         showSoil(imgdat.size() > 1 ? imgdat[1] : std::string());
-        const int start = mg->timeStartLuoi[size_t(idme)];
-        // Month-safe: a start stored last month still counts the time that really passed.
-        if (start != 0) timedachay = mg->elapsedSince(start);
+        if (mg->timeStartLuoi[size_t(idme)] != 0) timedachay = mg->elapsedAt(idme);
         StartTreePt(crop);
         break;
     }
@@ -270,8 +268,7 @@ Sequence RuongCS::ChayCayPt() {
 void RuongCS::harvest() {
     ManagerGame* mg = ManagerGame::Instance();
     if (!mg || !mg->checkCell(idme, "field plot")) return;
-    mg->timeStartLuoi[size_t(idme)] = 0;
-    engine().store().setInt("timestart" + std::to_string(idme), 0);
+    mg->clearStart(idme);
     setStage(kBare);
     farmHooks().playSound(1, 4);
     if (effect) engine().instantiate(effect, gameObject().position());

@@ -202,6 +202,33 @@ TEST_F(PlotTest, ARestoredCropContinuesFromItsStoredStart) {
     }
 }
 
+// The game clock alone cannot tell a year from a minute, nor a clock set back from a month
+// gone by: a record's wall-clock start can.
+TEST_F(PlotTest, ACropSownBeforeAnyAbsenceIsMeasuredByItsWallClockStart) {
+    struct Case {
+        const char* what;
+        LocalTime reopened;
+        bool ripe;
+    };
+    const LocalTime sown{2026, 3, 9, 14, 0, 0};
+    for (const Case& c : {Case{"40 days later", {2026, 4, 18, 14, 0, 0}, true},
+                          Case{"a year later, the same day and time", {2027, 3, 9, 14, 0, 0}, true},
+                          Case{"the clock set back 8 days", {2026, 3, 1, 14, 0, 0}, false}}) {
+        SCOPED_TRACE(c.what);
+        wipeStore();
+        storePlot(12, RuongCS::kGrowing, 3, gameClockSeconds(sown));
+        store->setInt("wallstart12", wallClockSeconds(sown));
+        clock.set(c.reopened);
+        launch({{3, 60}});
+        RuongCS& plot = plotOn(12);
+        EXPECT_EQ(plot.idgiaidoan, c.ripe ? RuongCS::kRipe : RuongCS::kGrowing);
+        if (!c.ripe) {
+            EXPECT_EQ(plot.timeclock, 60) << "the whole growing time is still ahead";
+        }
+        clock.set(kStart);
+    }
+}
+
 TEST_F(PlotTest, AGrowingRecordWithoutAStartIsPlantedAgainFromNow) {
     storePlot(12, RuongCS::kGrowing, 3, 0);
     launch({{3, 60}});
