@@ -38,7 +38,7 @@ nlohmann::json describeShownObjects(Engine& engine) {
     nlohmann::json list = nlohmann::json::array();
     for (GameObject* o : engine.objects()) {
         if (!o->shown()) continue;
-        nlohmann::json entry = {{"name", o->name()}};
+        nlohmann::json entry = {{"name", o->name()}, {"names", o->names()}};
         if (o->get<UiRect>()) {
             auto rect = engine.ui().screenRect(*o);
             Vec2 c = rect ? Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2} : Vec2{};

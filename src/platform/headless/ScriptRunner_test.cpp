@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "platform/device/Log.h"
@@ -175,6 +176,33 @@ TEST_F(DriverTest, DumpsAreOneLineOfJson) {
     EXPECT_EQ(cell["text"], "ripe");
     EXPECT_EQ(cell["pos"], nlohmann::json::array({2.0, 1.0}));
     EXPECT_TRUE(cell["interactable"].is_null());
+}
+
+TEST_F(DriverTest, CommandsThatNameAnObjectAcceptAnyOfItsNames) {
+    GameObject& button = *eng->findAny("Shop.Open");
+    button.addName("Menu.btShop");
+    GameObject& cell = *eng->findAny("cell[3]");
+    cell.setName("Tile");
+    cell.addName("cell[3]");
+    EXPECT_EQ(run("tap-ui Menu.btShop"), ScriptRunner::Continue);
+    EXPECT_EQ(run("tap-cell 3"), ScriptRunner::Continue);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "down", "up"}));
+    EXPECT_EQ(run("expect-text Menu.btShop Shop"), ScriptRunner::Continue);
+    EXPECT_EQ(run("expect-shown Menu.btShop"), ScriptRunner::Continue);
+    button.setActive(false);
+    EXPECT_EQ(run("expect-hidden Menu.btShop"), ScriptRunner::Continue);
+    EXPECT_EQ(run("expect-text Menu.btShop Shop"), ScriptRunner::ExpectationFailed);
+    EXPECT_EQ(run("tap-ui Menu.btShop"), ScriptRunner::ExpectationFailed);
+    EXPECT_NE(err.str().find("no shown screen control named 'Menu.btShop'"), std::string::npos);
+}
+
+TEST_F(DriverTest, DumpObjectsListsEveryNameWithThePrimaryFirst) {
+    eng->findAny("Shop.Open")->addName("Menu.btShop");
+    run("dump objects");
+    std::map<std::string, nlohmann::json> names;
+    for (auto& o : nlohmann::json::parse(out.str())) names[o["name"]] = o["names"];
+    EXPECT_EQ(names["Shop.Open"], nlohmann::json::array({"Shop.Open", "Menu.btShop"}));
+    EXPECT_EQ(names["cell[3]"], nlohmann::json::array({"cell[3]"}));
 }
 
 TEST_F(DriverTest, QuitEndsTheScript) { EXPECT_EQ(run("quit"), ScriptRunner::Done); }

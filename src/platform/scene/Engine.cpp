@@ -85,13 +85,13 @@ void Engine::keepAcrossScenes(GameObject& obj) {
 
 GameObject* Engine::find(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->destroyed_ && o->shown_ && o->name_ == name) return o.get();
+        if (!o->destroyed_ && o->shown_ && o->hasName(name)) return o.get();
     return nullptr;
 }
 
 GameObject* Engine::findAny(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->destroyed_ && o->name_ == name) return o.get();
+        if (!o->destroyed_ && o->hasName(name)) return o.get();
     return nullptr;
 }
 

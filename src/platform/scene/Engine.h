@@ -71,9 +71,9 @@ public:
     void destroy(GameObject* obj, double delay = 0);
     /// The object (a root) survives scene loads for the whole run.
     void keepAcrossScenes(GameObject& obj);
-    /// The first shown object with this name, else null.
+    /// The first-created shown object that has this name (primary or other), else null.
     GameObject* find(std::string_view name) const;
-    /// Any live object with this name, shown or not, else null.
+    /// The first-created live object that has this name, shown or not, else null.
     GameObject* findAny(std::string_view name) const;
     /// Every live object, in creation order.
     std::vector<GameObject*> objects() const;

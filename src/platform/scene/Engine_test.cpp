@@ -200,6 +200,61 @@ TEST_F(EngineTest, FindSkipsHiddenButFindAnyDoesNot) {
     EXPECT_EQ(engine.findAny("panel"), &a);
 }
 
+TEST_F(EngineTest, LookupsAnswerToEveryNameAndTheFirstCreatedMatchWins) {
+    GameObject& open = engine.create("Shop.Open");
+    open.addName("Menu.btShop");
+    GameObject& panel = engine.create("Shop.Panel");
+    panel.addName("Menu.panel");
+    panel.setActive(false);
+    // One object's other name is a later object's primary one, and the reverse.
+    GameObject& lock = engine.create("Lock.icons[3]");
+    lock.addName("Shop.Item[4]");
+    engine.create("Shop.Item[4]");
+    engine.create("Shop.Copy").addName("Shop.Open");
+    // A hidden earlier match yields to a shown later one only where hidden ones are skipped.
+    GameObject& oldTip = engine.create("Tip.old");
+    oldTip.addName("Tip");
+    oldTip.setActive(false);
+    GameObject& tip = engine.create("Tip");
+
+    struct Case { const char* name; GameObject* shown; GameObject* any; };
+    const Case cases[] = {
+        {"Shop.Open", &open, &open},
+        {"Menu.btShop", &open, &open},
+        {"Shop.Panel", nullptr, &panel},
+        {"Menu.panel", nullptr, &panel},
+        {"Shop.Item[4]", &lock, &lock},
+        {"Tip", &tip, &oldTip},
+        {"nobody", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine.find(c.name), c.shown) << c.name;
+        EXPECT_EQ(engine.findAny(c.name), c.any) << c.name;
+    }
+}
+
+TEST_F(EngineTest, NamesKeepThePrimaryFirstAndEachNameOnce) {
+    GameObject& o = engine.create("Menu.select[4]");
+    o.addName("Lock.icons[3]");
+    o.addName("Lock.icons[3]");
+    o.addName("Menu.select[4]");
+    o.addName("");
+    EXPECT_EQ(o.names(), (std::vector<std::string>{"Menu.select[4]", "Lock.icons[3]"}));
+    EXPECT_TRUE(o.hasName("Lock.icons[3]"));
+    EXPECT_FALSE(o.hasName(""));
+    o.setName("Lock.icons[3]");
+    EXPECT_EQ(o.name(), "Lock.icons[3]");
+    EXPECT_EQ(o.names(), std::vector<std::string>{"Lock.icons[3]"});
+    EXPECT_FALSE(o.hasName("Menu.select[4]"));
+}
+
+TEST_F(EngineTest, FindChildAnswersToEveryName) {
+    GameObject& root = engine.create("root");
+    GameObject& text = engine.create("text", &engine.create("badge", &root));
+    text.addName("Clock.txtShow");
+    EXPECT_EQ(root.findChild("Clock.txtShow"), &text);
+}
+
 TEST_F(EngineTest, ParentCannotBecomeItsOwnDescendant) {
     GameObject& a = engine.create("a");
     GameObject& b = engine.create("b", &a);

@@ -23,6 +23,26 @@ GameObject::GameObject(Engine& engine, std::string name, uint64_t serial)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+    std::erase(otherNames_, name);
+    name_ = std::move(name);
+}
+
+void GameObject::addName(std::string name) {
+    if (name.empty() || hasName(name)) return;
+    otherNames_.push_back(std::move(name));
+}
+
+std::vector<std::string> GameObject::names() const {
+    std::vector<std::string> all{name_};
+    all.insert(all.end(), otherNames_.begin(), otherNames_.end());
+    return all;
+}
+
+bool GameObject::hasName(std::string_view name) const {
+    return name_ == name || std::ranges::find(otherNames_, name) != otherNames_.end();
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
@@ -105,7 +125,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 
 GameObject* GameObject::findChild(std::string_view name) const {
     for (auto* ch : children_) {
-        if (ch->name_ == name) return ch;
+        if (ch->hasName(name)) return ch;
         if (auto* found = ch->findChild(name)) return found;
     }
     return nullptr;

@@ -21,8 +21,17 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
+    /// The primary name: what the object is called when it is listed or reported.
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    /// Replaces the primary name; the other names stay.
+    void setName(std::string name);
+    /// One control may be known by several names (the field that holds it and the operation
+    /// it calls); lookups by name answer to every one of them. Adding an empty name or one
+    /// the object already has changes nothing.
+    void addName(std::string name);
+    /// Every name, the primary first, each once.
+    std::vector<std::string> names() const;
+    bool hasName(std::string_view name) const;
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -52,7 +61,7 @@ public:
     void setParent(GameObject* parent, bool keepWorld = true);
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
-    /// Depth-first search of the descendants by name.
+    /// Depth-first search of the descendants by any of their names.
     GameObject* findChild(std::string_view name) const;
     bool isDescendantOf(const GameObject& other) const;
 
@@ -101,6 +110,7 @@ private:
 
     Engine& engine_;
     std::string name_;
+    std::vector<std::string> otherNames_;  // never empty strings, never the primary
     std::string tag_ = "Untagged";
     uint64_t serial_;
     bool active_ = true;
