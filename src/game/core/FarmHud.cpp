@@ -62,6 +62,7 @@ FarmHud buildFarmHud(Engine& e, const std::string& modeSprite) {
                               "ui/icon_shovel");
     hud.btback = &roundButton(e, "ManagerGame.btback", canvas, kBottomLeft, {394, -40},
                               "ui/icon_back");
+    hud.btback->addName("ManagerGame.BackMacDinh");
     hud.backHand = &control(e, "BtBackHd.bantay", *hud.btback, kCentre, {40, -70}, {72, 72});
     image(*hud.backHand, "ui/icon_back", false).color = Color::rgba8(0xff, 0xcf, 0x3f);
     hud.backHand->setActive(false);

@@ -161,6 +161,7 @@ private:
         GameObject* b = lockedButton(o);
         GameObject* picture = nullptr;
         if (b) {
+            b->addName(o.name);  // the level controller's button, calling the card's operation
             b->setParent(&content, false);
             UiRect* rect = b->get<UiRect>();
             rect->anchorAt({0, 0});
@@ -283,10 +284,12 @@ void buildShop(Engine& e, const GameContent& content) {
         GameObject& tab = labelButton(e, "ShopCs.bttab[" + std::to_string(i) + "]", tabs, {0, 0},
                                       {x, 84}, {tabWidth, 104}, kTabLooks[i == 0 ? 1 : 0], label,
                                       48, bound(shop, &ShopCs::selectDailog, i));
+        tab.addName("ShopCs.selectDailog[" + std::to_string(i) + "]");
         shop.bttab.emplace_back(&tab);
     }
     closeButton(e, "ShopCs.BtX", tabs, bound(shop, &ShopCs::BtX));
     GameObject& close = closeButton(e, "ShopCs.btx", panel, bound(shop, &ShopCs::BtX));
+    close.addName("ShopCs.BtX");  // shown alone, while the tab bar and its close button hide
     close.setActive(false);
     shop.btx = &close;
 

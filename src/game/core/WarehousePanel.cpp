@@ -54,6 +54,7 @@ GameObject& productList(Engine& e, GameObject& parent, DaiLogMainHouse& d, int g
                                 content, {0, 0}, at, {kTile, kTile});
         image(b, "ui/panel");
         b.add<UiButton>().onClick = bound(d, &DaiLogMainHouse::ShowThongTin, int(i));
+        b.addName("DaiLogMainHouse.ShowThongTin[" + std::to_string(i) + "]");
         image(control(e, "picture", b, kCentre, {0, -4}, {128, 128}), icons[i], false);
         GameObject& pill = control(e, "count", b, {1, 1}, {-10, -10}, {84, 50});
         image(pill, "ui/hud_pill", false);
@@ -90,6 +91,7 @@ void informationArea(Engine& e, GameObject& panel, DaiLogMainHouse& d, const std
     d.anhshow = &picture;
     d.btSell = &labelButton(e, "DaiLogMainHouse.btSell", area, {0.5f, 1}, {0, -34}, {360, 124},
                             "ui/btn_green", sell, 64, bound(d, &DaiLogMainHouse::ClickSell));
+    d.btSell->addName("DaiLogMainHouse.ClickSell");
 }
 
 void fillGroups(DaiLogMainHouse& d, const GameContent& content) {

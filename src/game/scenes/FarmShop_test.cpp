@@ -144,6 +144,25 @@ TEST_F(ShopPanelTest, DecorationCardsChooseTheirDecorationAndShowItsExperience) 
     EXPECT_FALSE(Until::checkShowPanel) << "choosing closes the shop";
 }
 
+// A control answers to every name the naming rules give it: the field that holds it and the
+// operation it calls.
+TEST_F(ShopPanelTest, ControlsAnswerToEachOfTheirNames) {
+    launch();
+    struct Case {
+        const char* held;
+        const char* calls;
+    };
+    for (const Case& c : {Case{"ConTrollerExpLv.mokhoa[1]", "ShopCs.SelectTree[4]"},
+                          Case{"ConTrollerExpLv.mokhoa[2]", "ManagerGame.selectmode[4]"},
+                          Case{"ShopCs.bttab[2]", "ShopCs.selectDailog[2]"},
+                          Case{"ManagerGame.btback", "ManagerGame.BackMacDinh"},
+                          Case{"DaiLogMainHouse.btSell", "DaiLogMainHouse.ClickSell"}}) {
+        GameObject* held = engine->findAny(c.held);
+        ASSERT_TRUE(held) << c.held;
+        EXPECT_EQ(engine->findAny(c.calls), held) << c.calls;
+    }
+}
+
 TEST_F(ShopPanelTest, PicturesKeepTheirProportionsAcrossTheUnlock) {
     launch();
     showList(ShopCs::kSeedList);
