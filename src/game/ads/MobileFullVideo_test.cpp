@@ -1,11 +1,11 @@
 #include "game/ads/MobileFullVideo.h"
 
-#include "game/frontend/FrontendTestKit.h"
+#include "game/core/ServicesTestKit.h"
 
 namespace farm {
 namespace {
 
-class FullScreenAdverts : public testkit::FrontendTest {
+class FullScreenAdverts : public testkit::ServicesTest {
 protected:
     void SetUp() override {
         launch();
