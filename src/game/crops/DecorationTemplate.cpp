@@ -30,6 +30,7 @@ Template decorationTemplate(const GameContent& content) {
                 GameObject& box = e.create("ObjTrangTri.boxclick", &root);  // first child
                 box.setTag("boxclick");
                 Collider& boxArea = box.add<Collider>(kClickBox, true);
+                boxArea.probed = false;  // it reaches over the cells behind: not standing there
                 box.setActive(false);
 
                 // The shovel mode marks the cell and floats a shovel over it: a tap digs it up.

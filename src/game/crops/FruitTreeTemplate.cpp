@@ -57,6 +57,7 @@ Template fruitTreeTemplate(const KindDef& kind) {
                 root.add<Collider>(cellArea(), true);
                 Collider& canopy = root.add<Collider>(kCanopy, true);
                 canopy.setEnabled(false);
+                canopy.probed = false;  // it reaches over the cells behind: not standing there
 
                 GameObject& tree = e.create("GocCayAnQua.treee", &root);  // first child
                 tree.add<SpriteRenderer>(looks[0]);

@@ -142,6 +142,24 @@ TEST_F(DecorationTest, AMovedDecorationTakesItsRecordAndIsDugUpFromItsNewCell) {
     EXPECT_EQ(record(50), (std::vector<int>{0, 0, 0, 0}));
 }
 
+// A decoration's click box reaches over the cells behind it, where its art stands; it takes
+// taps there, but an object may still be dropped on those cells.
+TEST_F(DecorationTest, ItsClickBoxDoesNotRefuseADropOnTheCellBehindIt) {
+    launch();
+    place(5, 50);
+    mg->selectmode(1);
+    placeOn(20);
+    ASSERT_EQ(stored("id20"), 1);
+    const int behind = 33;  // up and to the left and right of 50 meet here
+    press(layout::cellCentre(20));
+    advance(1.05);
+    moveTo(layout::cellCentre(behind));
+    release();
+    advance(0.6);
+    EXPECT_EQ(stored("id" + std::to_string(behind)), 1) << "the plot moved behind the well";
+    EXPECT_EQ(stored("id20", 0), 0);
+}
+
 TEST_F(DecorationTest, TheFirstDecorationEndsTheTutorialsFirstPart) {
     store->setInt("kthd17", 0);
     launch();

@@ -57,6 +57,10 @@ public:
     /// Enabled, and its object shown and not destroyed.
     bool active() const;
 
+    /// False for an area that only catches the pointer (a tap area reaching over the places
+    /// around its object): ray probes pass through it. Contacts and pointer hits are as usual.
+    bool probed = true;
+
     // Registration and activity changes; the world reads the rest from the object.
     void Awake() override;
     void OnEnable() override;

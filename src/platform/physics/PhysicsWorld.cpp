@@ -225,7 +225,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float m
     if (!finite(origin) || std::isnan(maxDistance)) return std::nullopt;
     std::optional<RayHit> best;
     auto offer = [&](Collider& c, float distance, Vec2 point) {
-        if (!accepts(filter, c)) return;
+        if (!c.probed || !accepts(filter, c)) return;
         if (!best || distance < best->distance ||
             (distance == best->distance && createdBefore(*best->collider, c)))
             best = RayHit{&c, point, distance};

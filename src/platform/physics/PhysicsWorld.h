@@ -54,6 +54,7 @@ public:
     /// `maxDistance`. A collider containing `origin` is met at distance 0. Ties go to the
     /// smaller distance, then the later-created object. A zero direction or distance meets
     /// only what contains `origin`.
+    /// Colliders that are not `probed` are passed through.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                   const ColliderFilter& filter = {});
     /// Every active collider containing `point`, ordered by object creation.

@@ -126,6 +126,12 @@ TEST_F(QueriesTest, ProbeStopsAtItsLengthAndHonoursItsFilter) {
     EXPECT_EQ(nameOf(world.raycast({0, 0}, {1, 0}, std::numeric_limits<float>::infinity())),
               "near");
     EXPECT_EQ(nameOf(world.raycast({0, 0}, {-1, 0}, 10)), "nothing");
+    Collider& tapArea = place("tap area", {0, 0, 0}, BoxShape{{20, 20}});
+    tapArea.probed = false;
+    EXPECT_EQ(nameOf(world.raycast({0, 0}, {1, 0}, 10)), "near")
+        << "a tap area around the start is passed through";
+    EXPECT_EQ(names(world.overlapPoint({0, 0})), std::vector<std::string>{"tap area"})
+        << "and still found under the pointer";
     auto hit = world.raycast({3, 5}, {0, -3}, 10);  // direction length does not matter
     ASSERT_TRUE(hit);
     EXPECT_FLOAT_EQ(hit->distance, 4.5f);
