@@ -113,6 +113,7 @@ bool Ui::pointerDown(Vec2 px) {
     pressAt_ = px;
     dragging_ = false;
     overPressed_ = pressed_.get() != nullptr;
+    if (UiButton* b = pressed_.get(); b && b->onPress) b->onPress();
     return true;
 }
 

@@ -16,6 +16,9 @@ public:
 
     bool interactable = true;
     std::function<void()> onClick;
+    /// Runs as the pointer goes down over the control, for a press that starts a drag (the
+    /// pointer may then be released anywhere); onClick still needs the release over it.
+    std::function<void()> onPress;
 
     /// Can be clicked now: interactable, enabled and shown.
     bool clickable() const { return interactable && enabled() && gameObject().shown(); }

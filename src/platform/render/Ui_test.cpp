@@ -128,6 +128,28 @@ TEST_F(UiTest, ButtonClicksWhenPressedAndReleasedOverItWhileInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, APressStartsAtOnceWherePressedEvenIfReleasedElsewhere) {
+    int clicks = 0, presses = 0;
+    UiButton& b = button(root, "bag", {500, 500}, &clicks);
+    b.onPress = [&] { ++presses; };
+    struct Case {
+        const char* what;
+        Vec2 from, to;
+        bool interactable;
+        int presses;
+    } cases[] = {
+        {"pressed over it, dragged away", {550, 520}, {900, 900}, true, 1},
+        {"pressed off it", {800, 800}, {550, 520}, true, 0},
+        {"not interactable", {550, 520}, {550, 520}, false, 0},
+    };
+    for (const Case& c : cases) {
+        presses = clicks = 0;
+        b.interactable = c.interactable;
+        gesture(c.from, {}, c.to);
+        EXPECT_EQ(presses, c.presses) << c.what;
+    }
+}
+
 TEST_F(UiTest, ADragInAScrollListScrollsAndClicksNothing) {
     GameObject& list = control(root, "list", {0, 0}, {100, 100}, {400, 300});
     list.get<UiRect>()->pivot = {0, 0};  // viewport at 100..500 × 100..400

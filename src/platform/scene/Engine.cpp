@@ -162,6 +162,16 @@ void Engine::registerScene(std::string name, std::function<void(Engine&)> build)
     scenes_.push_back({std::move(name), std::move(build)});
 }
 
+void Engine::registerAsset(std::string path, Template tmpl) {
+    assets_.insert_or_assign(std::move(path), std::move(tmpl));
+}
+
+Template Engine::loadAsset(std::string_view path) const {
+    if (auto it = assets_.find(path); it != assets_.end()) return it->second;
+    log().warn("scene", "no asset at path \"" + std::string(path) + "\"");
+    return {};
+}
+
 bool Engine::loadScene(std::string_view name) {
     for (size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].name == name) return loadScene(int(i));

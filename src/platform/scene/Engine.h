@@ -7,6 +7,7 @@
 // and a requested scene loads. The backend then renders and calls endFrame() to commit the
 // store.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,12 @@ public:
     int sceneIndex() const { return sceneIndex_; }
     int sceneCount() const { return int(scenes_.size()); }
 
+    // ---- assets by path ------------------------------------------------------------------
+    /// Makes `tmpl` loadable under `path` (a later registration replaces it).
+    void registerAsset(std::string path, Template tmpl);
+    /// The template registered under `path`; an empty one, logged, when there is none.
+    Template loadAsset(std::string_view path) const;
+
     // ---- frame ---------------------------------------------------------------------------
     /// Runs one frame of `realSeconds` (scaled by time().speed for game time).
     void step(double realSeconds);
@@ -166,6 +173,7 @@ private:
     int busy_ = 0;  // creation flushes and sweeps in progress
 
     std::vector<SceneEntry> scenes_;
+    std::map<std::string, Template, std::less<>> assets_;
     std::string sceneName_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Log.h"
+
 namespace farm {
 namespace {
 
@@ -253,6 +255,21 @@ TEST_F(EngineTest, FindChildAnswersToEveryName) {
     GameObject& text = engine.create("text", &engine.create("badge", &root));
     text.addName("Clock.txtShow");
     EXPECT_EQ(root.findChild("Clock.txtShow"), &text);
+}
+
+TEST_F(EngineTest, AssetsLoadByPathAndAMissingOneIsEmpty) {
+    Log log;
+    std::vector<std::string> lines;
+    log.captureInto(lines);
+    Services s;
+    s.log = &log;
+    Engine e(s);
+    e.registerAsset("Marker", {"first", [](GameObject&) {}});
+    e.registerAsset("Marker", {"second", [](GameObject&) {}});
+    EXPECT_EQ(e.loadAsset("Marker").name, "second") << "a later registration replaces it";
+    EXPECT_FALSE(e.loadAsset("Nothing"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no asset at path \"Nothing\""), std::string::npos) << lines[0];
 }
 
 TEST_F(EngineTest, ParentCannotBecomeItsOwnDescendant) {
