@@ -28,6 +28,7 @@ const std::map<std::string, Signature, std::less<>>& signatures() {
         {"press-cell", {{A::Int}, {}}},
         {"move-cell", {{A::Int}, {}}},
         {"tap-ui", {{A::Word}, {}}},
+        {"press-ui", {{A::Word}, {}}},
         {"touch", {{A::Number, A::Number}, {A::Number, A::Number}}},
         {"touch-end", {{}, {}}},
         {"wheel", {{A::Number}, {}}},

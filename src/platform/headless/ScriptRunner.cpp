@@ -142,7 +142,7 @@ ScriptRunner::Status ScriptRunner::input(const ScriptCommand& cmd) {
         if (!cell) return bad(cmd, "no grid cell " + cmd.args[0] + " (no object '" + name + "')");
         at = worldToScreen(cell->position());
         if (!at) return bad(cmd, "the scene has no camera to aim through");
-    } else if (v == "tap-ui") {
+    } else if (v == "tap-ui" || v == "press-ui") {
         GameObject* control = engine.find(cmd.args[0]);
         auto rect = control ? engine.ui().screenRect(*control) : std::nullopt;
         if (!rect) return fail(cmd, "no shown screen control named '" + cmd.args[0] + "'");
@@ -153,7 +153,7 @@ ScriptRunner::Status ScriptRunner::input(const ScriptCommand& cmd) {
         in.pointerDown(*at);
         frames(1);
         in.pointerUp(*at);
-    } else if (v == "press" || v == "press-cell") {
+    } else if (v == "press" || v == "press-cell" || v == "press-ui") {
         in.pointerDown(*at);
     } else if (v == "move" || v == "move-cell") {
         in.pointerMove(*at);

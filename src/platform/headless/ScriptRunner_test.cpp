@@ -125,6 +125,15 @@ TEST_F(DriverTest, TapUiClicksThroughHitTestingAndNeverReachesTheMap) {
     EXPECT_NE(err.str().find("no shown screen control named 'Shop.Open'"), std::string::npos);
 }
 
+TEST_F(DriverTest, PressUiHoldsThePointerDownOnTheControlUntilRelease) {
+    EXPECT_EQ(run("press-ui Shop.Open"), ScriptRunner::Continue);
+    EXPECT_TRUE(eng->input().pointerHeld()) << "still down";
+    EXPECT_TRUE(events.empty()) << "no click before the release";
+    run("release");
+    EXPECT_EQ(events, std::vector<std::string>{"click"});
+    EXPECT_EQ(run("press-ui Nothing.Here"), ScriptRunner::ExpectationFailed);
+}
+
 TEST_F(DriverTest, ExpectationsPassAndFailWithWhatTheySaw) {
     store->setInt("coinshow", 200);
     struct Case { const char* line; ScriptRunner::Status status; const char* message; };
