@@ -1,0 +1,47 @@
+#include "platform/render/SpriteAnimator.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/device/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+void SpriteAnimator::Awake() {
+    sprite_ = gameObject().get<SpriteRenderer>();
+    restScale_ = gameObject().localScale();
+}
+
+void SpriteAnimator::play(std::string_view name) {
+    auto it = clips.find(name);
+    if (it == clips.end()) {
+        engine().log().warn("render", "no animation \"" + std::string(name) + "\" on " +
+                                          gameObject().name());
+        return;
+    }
+    clip_ = &it->second;
+    playing_ = it->first;
+    started_ = engine().time().now;
+    apply();
+}
+
+void SpriteAnimator::Update() {
+    if (clip_) apply();
+}
+
+void SpriteAnimator::apply() {
+    const double t = engine().time().now - started_;
+    if (sprite_ && !clip_->frames.empty()) {
+        const auto frame = size_t(std::floor(t * clip_->fps)) % clip_->frames.size();
+        if (sprite_->sprite != clip_->frames[frame]) sprite_->sprite = clip_->frames[frame];
+    }
+    float breath = 0;
+    if (clip_->pulse != 0 && clip_->pulseSeconds > 0)
+        breath = clip_->pulse * 0.5f *
+                 float(1 - std::cos(2 * std::numbers::pi * t / clip_->pulseSeconds));
+    gameObject().setLocalScale({restScale_.x, restScale_.y * (1 + breath), restScale_.z});
+}
+
+}  // namespace farm

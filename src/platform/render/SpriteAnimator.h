@@ -1,0 +1,46 @@
+#pragma once
+// Plays named clips on its object's sprite, set by name: a clip is a list of looks shown in
+// turn at its frame rate, looping, and an optional breathing of the object's scale (its
+// height grows and shrinks by `pulse` over `pulseSeconds`). A clip runs on game time, so it
+// pauses with the game and a headless run reproduces it exactly.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace farm {
+
+class SpriteRenderer;
+
+struct AnimationClip {
+    std::vector<std::string> frames;  ///< sprite names; one frame holds still
+    double fps = 4;                   ///< frames a second
+    float pulse = 0;                  ///< fraction of the height the breathing adds, 0: none
+    double pulseSeconds = 1;          ///< one breath
+};
+
+class SpriteAnimator final : public Component {
+public:
+    std::map<std::string, AnimationClip, std::less<>> clips;
+
+    /// Takes the sprite and the resting scale; the object is built.
+    void Awake() override;
+    /// Starts clip `name` from its first frame; an unknown name is logged and changes nothing.
+    void play(std::string_view name);
+    /// The clip playing, empty before the first play.
+    const std::string& playing() const { return playing_; }
+    void Update() override;
+
+private:
+    void apply();
+
+    SpriteRenderer* sprite_ = nullptr;
+    const AnimationClip* clip_ = nullptr;
+    std::string playing_;
+    double started_ = 0;
+    Vec3 restScale_{1, 1, 1};
+};
+
+}  // namespace farm

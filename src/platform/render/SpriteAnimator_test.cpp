@@ -1,0 +1,72 @@
+// Named clips on a sprite: frames in turn at their rate, the breathing of the scale, and an
+// unknown name leaving the clip that plays.
+#include "platform/render/SpriteAnimator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+
+namespace farm {
+namespace {
+
+struct SpriteAnimatorTest : ::testing::Test {
+    Log log;
+    std::vector<std::string> lines;
+    std::unique_ptr<Engine> engine;
+    GameObject* animal = nullptr;
+    SpriteAnimator* anim = nullptr;
+
+    SpriteAnimatorTest() {
+        log.captureInto(lines);
+        Services s;
+        s.log = &log;
+        engine = std::make_unique<Engine>(s);
+        animal = &engine->create("hen");
+        animal->setLocalScale({2, 2, 1});
+        animal->add<SpriteRenderer>("hen");
+        anim = &animal->add<SpriteAnimator>();
+        anim->clips["peck"] = {{"hen", "hen_eat"}, 4, 0, 1};
+        anim->clips["proud"] = {{"hen_ready"}, 4, 0.1f, 1};
+    }
+    void run(double seconds) {
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
+            engine->step(1.0 / 60);
+            engine->endFrame();
+        }
+    }
+    const std::string& look() { return animal->get<SpriteRenderer>()->sprite; }
+};
+
+TEST_F(SpriteAnimatorTest, FramesFollowOneAnotherAtTheClipsRate) {
+    anim->play("peck");
+    struct Case { double after; const char* look; };
+    for (Case c : {Case{0.1, "hen"}, Case{0.2, "hen_eat"}, Case{0.25, "hen"}, Case{0.25, "hen_eat"}}) {
+        run(c.after);
+        EXPECT_EQ(look(), c.look) << "at " << engine->time().now;
+    }
+}
+
+TEST_F(SpriteAnimatorTest, BreathingSwaysTheHeightAroundTheRestingScale) {
+    anim->play("proud");
+    run(0.5);
+    EXPECT_NEAR(animal->localScale().y, 2 * 1.1f, 0.01) << "half a breath: the highest";
+    EXPECT_EQ(animal->localScale().x, 2) << "the width stays";
+    run(0.5);
+    EXPECT_NEAR(animal->localScale().y, 2, 0.01) << "a whole breath: back at rest";
+    anim->play("peck");
+    run(0.3);
+    EXPECT_EQ(animal->localScale().y, 2) << "a clip without breathing rests";
+}
+
+TEST_F(SpriteAnimatorTest, AnUnknownClipIsLoggedAndTheCurrentOneGoesOn) {
+    anim->play("peck");
+    anim->play("dance");
+    EXPECT_EQ(anim->playing(), "peck");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no animation \"dance\" on hen"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace farm
