@@ -112,6 +112,12 @@ void ManagerGame::clearStart(int id) {
     storeRecord(kWallStart, wallStart_, id, 0);
 }
 
+void ManagerGame::copyStart(int from, int to) {
+    if (!checkCell(from, "copyStart") || !checkCell(to, "copyStart")) return;
+    storeRecord("timestart", timeStartLuoi, to, timeStartLuoi[size_t(from)]);
+    storeRecord(kWallStart, wallStart_, to, wallStart_[size_t(from)]);
+}
+
 void ManagerGame::RemotePos(int id) {
     if (!checkCell(id, "RemotePos")) return;
     storeRecord("id", ListIdLuoi, id, 0);
@@ -125,10 +131,9 @@ void ManagerGame::changeData(int posstart, int posnew) {
     // Moving a record onto itself would copy it and then clear it: the object would be lost.
     if (posstart == posnew) return;
     storeRecord("id", ListIdLuoi, posnew, ListIdLuoi[size_t(posstart)]);
-    storeRecord("timestart", timeStartLuoi, posnew, timeStartLuoi[size_t(posstart)]);
+    copyStart(posstart, posnew);
     storeRecord("idgiaidoan", idGiaidoan, posnew, idGiaidoan[size_t(posstart)]);
     storeRecord("idcayruong", idcayruong, posnew, idcayruong[size_t(posstart)]);
-    storeRecord(kWallStart, wallStart_, posnew, wallStart_[size_t(posstart)]);
     RemotePos(posstart);
 }
 

@@ -66,6 +66,8 @@ public:
     void LuuTimeNow(int id);
     /// Clears the start of cell id's timer.
     void clearStart(int id);
+    /// Gives cell `to` the timer start of cell `from` (game clock and wall clock).
+    void copyStart(int from, int to);
     /// Clears the record of cell id.
     void RemotePos(int id);
     /// Moves the record of cell posstart to cell posnew.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/GameContent.h"
+#include "game/animals/PenTemplate.h"
 #include "game/core/CellOccupant.h"
 #include "game/core/CodeInsMap.h"
 #include "game/core/CoinAddMinus.h"
@@ -61,9 +62,11 @@ void fillManagerTables(ManagerGame& mg, const GameContent& content) {
     mg.sp.assign(content.kinds().size(), Template{});
     mg.sp[size_t(content.kindOf(KindClass::FieldPlot))] = fieldPlotTemplate(content);
     mg.sp[size_t(content.kindOf(KindClass::Decoration))] = decorationTemplate(content);
-    for (size_t k = 0; k < content.kinds().size(); ++k)
+    for (size_t k = 0; k < content.kinds().size(); ++k) {
         if (content.kinds()[k].kindClass == KindClass::FruitTree)
             mg.sp[k] = fruitTreeTemplate(content.kinds()[k]);
+        if (content.kinds()[k].kindClass == KindClass::Pen) mg.sp[k] = penTemplate(content, int(k));
+    }
     mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
 }
 
@@ -117,6 +120,7 @@ void wireLevels(ConTrollerExpLv& lv, const FarmHud& hud, const LevelUpDialog& d,
 }  // namespace
 
 void buildFarmScene(Engine& e, const GameContent& content) {
+    e.registerAsset("ClickNut", readyMarkerTemplate());
     GameObject& managerObject = e.create("ManagerGame");
     ManagerGame& mg = managerObject.add<ManagerGame>();
     fillManagerTables(mg, content);

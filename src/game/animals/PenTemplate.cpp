@@ -1,0 +1,161 @@
+#include "game/animals/PenTemplate.h"
+
+#include <string>
+
+#include "game/animals/BaoChoAn.h"
+#include "game/animals/ChuongCs.h"
+#include "game/animals/ConVat.h"
+#include "game/animals/ObjThucAnChuong.h"
+#include "game/content/GameContent.h"
+#include "game/core/EffectTemplate.h"
+#include "game/core/FarmLayout.h"
+#include "game/core/MapObjectParts.h"
+#include "game/core/UiBuild.h"
+#include "platform/device/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteAnimator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
+#include "platform/render/UiRect.h"
+
+namespace farm {
+
+using namespace uibuild;
+
+namespace {
+
+// The animals stand at the centres of the four cells, on the pen's raised floor.
+constexpr std::array<Vec3, ChuongCs::kCells> kSlots{
+    Vec3{0, 0.06f, 0}, Vec3{0.725f, 0.425f, 0}, Vec3{0, 0.79f, 0}, Vec3{-0.725f, 0.425f, 0}};
+// An animal's area, from its feet: the centre of its cell lies inside it, no other cell's.
+constexpr BoxShape kAnimalArea{{0.8f, 0.8f}, {0, 0.3f}};
+constexpr Vec3 kClockAt{0, 1.0f, 0};
+constexpr int kPopupOrder = 5000;
+constexpr double kPopupSeconds = 1.0;
+constexpr Vec2 kTroughSize{420, 190};
+const char* const kClips[] = {"wait", "eat", "proud"};
+
+// The pen stands on 2 × 2 cells: its anchor and the three behind it, drawn in a little.
+PolygonShape footprint() {
+    const float halfW = layout::kCellWidth * 0.95f, halfH = layout::kCellHeight * 0.95f;
+    const float cy = layout::kCellHeight / 2;
+    return PolygonShape{{{0, cy + halfH}, {halfW, cy}, {0, cy - halfH}, {-halfW, cy}}};
+}
+
+// Alive in every state: a slow breath while waiting, eating in turns with the hungry look,
+// a proud little bounce when ready.
+std::map<std::string, AnimationClip, std::less<>> animalClips(const std::string& look) {
+    return {{kClips[0], {{look}, 1, 0.03f, 2.4}},
+            {kClips[1], {{look, look + "_eat"}, 3, 0, 1}},
+            {kClips[2], {{look + "_ready"}, 1, 0.08f, 0.8}}};
+}
+
+// The product rises from the animal and is gone a second later.
+Template productPopup() {
+    return {"ProductPopup", [](GameObject& root) {
+                Engine& e = root.engine();
+                GameObject& picture = e.create("picture", &root);
+                picture.add<SpriteRenderer>().order = kPopupOrder;
+                picture.setLocalScale({0.6f, 0.6f, 1});
+                const double now = e.scheduler().now();
+                e.tweens().add(picture, TweenManager::Property::LocalPosition, {0, 1.1f, 0},
+                               kPopupSeconds * 0.8, Ease::OutQuad, now);
+                e.tweens().add(picture, TweenManager::Property::LocalScale, {1, 1, 1},
+                               kPopupSeconds * 0.8, Ease::OutBounce, now);
+                e.destroy(&root, kPopupSeconds);
+            }};
+}
+
+Template feedBag() {
+    return {"baocam", [](GameObject& root) {
+                root.add<SpriteRenderer>().order = kPopupOrder;
+                root.add<Collider>(CircleShape{0.3f}, true);
+                root.add<BaoChoAn>();
+            }};
+}
+
+// The trough: a panel over the pen with the bag to drag, the stock and a hint.
+GameObject* trough(GameObject& hud, const std::string& feedLook, int feed, const std::string& hint) {
+    Engine& e = hud.engine();
+    GameObject& panel = control(e, "ConVat.thucan", hud, {0, 0}, {0, 0}, kTroughSize);
+    panel.get<UiRect>()->pivot = {0.5f, 1};  // stands on the point over the pen
+    image(panel, "ui/panel");
+    ObjThucAnChuong& t = panel.add<ObjThucAnChuong>();
+    t.idthucan = feed;
+    t.baothucan = feedBag();
+    t.imgbaota = feedLook;
+    GameObject& bag = control(e, "ObjThucAnChuong.InsBao", panel, {0, 0.5f}, {24, -6}, {130, 130});
+    image(bag, feedLook);
+    bag.add<UiButton>().onPress = [ref = ComponentRef<ObjThucAnChuong>(&t)] {
+        if (ref) ref->InsBao();
+    };
+    GameObject& count = control(e, "ObjThucAnChuong.txtshow", panel, {0, 0}, {170, 26}, {220, 80});
+    text(count, "0", 64, true);
+    t.txtshow = &count;
+    text(control(e, "hint", panel, {0, 0}, {166, 104}, {236, 66}), hint, 24, false, kUiBrown);
+    panel.setActive(false);
+    return &panel;
+}
+
+}  // namespace
+
+Template readyMarkerTemplate() { return effectTemplate("ClickNut", "effects/pick_sparkle", 1.0); }
+
+Template penTemplate(const GameContent& content, int kind) {
+    const KindDef& k = content.kinds()[size_t(kind)];
+    const AnimalDef& animal = content.animals()[size_t(k.animal)];
+    const std::string product = content.animalProducts()[size_t(animal.product)].icon;
+    const std::string feedLook = content.factoryGoods()[size_t(animal.feed)].icon;
+    const std::string back = k.looks.size() > 0 ? k.looks[0] : std::string();
+    const std::string front = k.looks.size() > 1 ? k.looks[1] : std::string();
+    Template shovel = effectTemplate("ShovelEffect", "effects/shovel", ChuongCs::kShovelSeconds);
+    Template popup = productPopup();
+    Template arrow = moveMarker();
+    const LocalizedText hint{content.text("trough.hint", Language::English),
+                             content.text("trough.hint", Language::Vietnamese)};
+    return {"Pen", [=](GameObject& root) {
+                Engine& e = root.engine();
+                root.add<SpriteRenderer>(back);
+                root.add<Collider>(footprint(), true);
+                e.create("ChuongCs.chuong2", &root).add<SpriteRenderer>(front);  // first child
+
+                GameObject* hud = e.findAny("HUD");
+                GameObject* troughPanel =
+                    hud ? trough(*hud, feedLook, animal.feed,
+                                 hint.in(languageFromName(e.services().language)))
+                        : nullptr;
+                if (troughPanel)
+                    troughPanel->get<ObjThucAnChuong>()->pen = &root;
+                else
+                    e.log().error("scene", "no HUD for a pen's trough");
+
+                ChuongCs& pen = root.add<ChuongCs>();
+                for (size_t i = 0; i < kSlots.size(); ++i) {
+                    GameObject& a = e.create("ChuongCs.ltBo[" + std::to_string(i) + "]", &root);
+                    a.setLocalPosition(kSlots[i]);
+                    a.add<SpriteRenderer>(animal.sprite);
+                    a.add<Collider>(kAnimalArea, true);
+                    a.add<SpriteAnimator>().clips = animalClips(animal.sprite);
+                    GameObject& clock = countdownClock(e, "ConVat.dongho", a, kClockAt);
+                    ConVat& v = a.add<ConVat>();
+                    v.idthucan = animal.feed;
+                    v.idsp = animal.product;
+                    v.expAdd = animal.exp;
+                    v.timept = animal.produceSeconds;
+                    v.nameani = {kClips[0], kClips[1], kClips[2]};
+                    v.dongho = &clock;
+                    v.thucan = troughPanel;
+                    v.sp = popup;
+                    v.imgsp = product;
+                    v.idamthanh = 6;  // the selection chirp
+                    v.xeng = shovel;
+                    pen.ltBo[i] = &a;
+                }
+                pen.muiten = arrow;
+                pen.idInShop = kind;
+                pen.xeng = shovel;
+                pen.thucan = troughPanel;
+            }};
+}
+
+}  // namespace farm
