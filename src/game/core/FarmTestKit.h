@@ -14,6 +14,7 @@
 #include "game/core/ManagerGame.h"
 #include "game/core/Until.h"
 #include "platform/device/Log.h"
+#include "platform/device/Network.h"
 #include "platform/device/Random.h"
 #include "platform/device/WallClock.h"
 #include "platform/scene/Engine.h"
@@ -56,6 +57,7 @@ protected:
         s.clock = &clock;
         s.log = &log;
         s.random = &random;
+        s.network = &network;
         engine = std::make_unique<Engine>(s);
     }
     /// Starts over on an empty store.
@@ -102,6 +104,7 @@ protected:
     std::vector<std::string> logLines;
     FakeClock clock;
     Random random{20261223};  // seeded: random draws repeat from run to run
+    FixedNetwork network{true};
     std::unique_ptr<PrefStore> store;
     std::unique_ptr<Engine> engine;
 };

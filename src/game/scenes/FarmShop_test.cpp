@@ -104,11 +104,13 @@ TEST_F(ShopPanelTest, KindsTheGameCannotBuildYetStayLockedPastTheirLevelAndSaySo
     showList(1);
     EXPECT_TRUE(open(card(1, "Field")));
     EXPECT_TRUE(open(card(1, "Apple tree")));
-    GameObject& coop = card(1, "Chicken coop");
-    EXPECT_FALSE(open(coop)) << "level 6 is long past, but no pen can be built";
-    ASSERT_TRUE(ribbonShown(coop)) << "a locked card says why";
-    EXPECT_EQ(coop.findChild("level")->findChild("text")->get<UiText>()->text, "Coming soon");
-    EXPECT_FALSE(coop.get<UiButton>()->onClick) << "and it has no action";
+    EXPECT_TRUE(open(card(1, "Chicken coop")));
+    showList(2);
+    GameObject& bakery = card(2, "Bakery");
+    EXPECT_FALSE(open(bakery)) << "level 8 is long past, but no bakery can be built";
+    ASSERT_TRUE(ribbonShown(bakery)) << "a locked card says why";
+    EXPECT_EQ(bakery.findChild("level")->findChild("text")->get<UiText>()->text, "Coming soon");
+    EXPECT_FALSE(bakery.get<UiButton>()->onClick) << "and it has no action";
 }
 
 TEST_F(ShopPanelTest, EveryLockedCardOfEveryTabSaysWhy) {
