@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/store/StoreFile.h"
 
 namespace farm {
 
@@ -40,9 +39,9 @@ public:
     /// every key. Rows whose value is not an integer in int range are ignored with a log line.
     /// A file that cannot be opened or is not a preference store gives nullptr and a message
     /// naming the file in *error (which may be null); such a file is never removed or
-    /// overwritten. A read-only
-    /// file opens (with a warning); commits then fail until it is writable again. `log` must
-    /// outlive the store.
+    /// overwritten. A read-only file, or a file in a read-only folder, opens (with a warning);
+    /// so does a missing file in a read-only folder, as an empty store. Commits then fail
+    /// until the file and its folder are writable again. `log` must outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log,
                                            std::string* error);
 
@@ -52,6 +51,9 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     int getInt(std::string_view key, int def = 0) const;
+    /// getInt for values that cannot go below `least` (counts, balances): a stored value
+    /// below it reads as `least`, with a warning. `def` must not be below `least`.
+    int getIntAtLeast(std::string_view key, int def, int least) const;
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
 
@@ -67,21 +69,17 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    struct DbClose {
-        void operator()(sqlite3* db) const;
-    };
-    struct StmtFinalize {
-        void operator()(sqlite3_stmt* stmt) const;
-    };
-    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
     // A connection with its statements, prepared once. Statements are declared after the
-    // handle so that they are finalized first.
+    // handle so that they are finalized first. Without a handle, nothing is saved yet and
+    // there is nowhere to save it.
     struct Connection {
-        std::unique_ptr<sqlite3, DbClose> db;
-        StmtPtr begin, upsert, end, rollback;
+        SqlitePtr db;
+        StatementPtr begin, upsert, end, rollback;
         bool readOnly() const;
     };
+    // Read-write where the file and its folder allow it, else read-only.
     static bool connect(const std::filesystem::path& file, Connection& out, std::string* error);
+    static bool setUp(const std::filesystem::path& file, Connection& out, std::string* error);
 
     struct Entry {
         int value;
