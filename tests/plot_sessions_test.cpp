@@ -6,22 +6,12 @@
 
 #include "FarmProcess.h"
 #include "game/core/GameClock.h"
-#include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
-#include "platform/store/PrefStore.h"
 
 namespace farm {
 namespace {
 
 using testkit::TempDir;
-
-int storedValue(const std::filesystem::path& dataDir, const std::string& key) {
-    Log log;
-    std::string error;
-    auto store = PrefStore::open(dataDir / "prefs.sqlite", log, &error);
-    if (!store) throw std::runtime_error(error);
-    return store->getInt(key, -1);
-}
 
 /// The local time `seconds` calendar seconds after `t` (FakeClock's calendar).
 LocalTime after(LocalTime t, int seconds) {
@@ -56,7 +46,7 @@ TEST(PlotSessions, ASownCropIsFoundGrowingOrRipeWhenTheGameIsOpenedLater) {
                   0)
             << "the sowing run failed; see " << (dir.path / "plant.err");
         // The program's clock ran on while it sowed: reopen `later` seconds after the stored start.
-        const int start = storedValue(data, "timestart12");
+        const int start = testkit::savedPrefs(data).at("timestart12");
         const int sownAfter = start - gameClockSeconds(c.sown);
         ASSERT_GE(sownAfter, 0);
         ASSERT_LT(sownAfter, 10);

@@ -2,11 +2,8 @@
 // failing commits and damaged files.
 #include "platform/store/PrefStore.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +12,7 @@
 #include <iterator>
 
 #include "platform/device/Log.h"
+#include "platform/store/ReadOnlyMarks.h"
 
 namespace farm {
 namespace {
@@ -218,41 +216,12 @@ TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
         << ::testing::PrintToString(lines);
 }
 
-// Makes a file or folder unwritable even for root (who ignores permission bits) by marking it
-// immutable; ordinary users get the permission bits. False where neither takes effect.
-bool setWritable(const fs::path& target, bool writable) {
-    if (geteuid() != 0) {
-        const fs::perms execute = fs::is_directory(target) ? fs::perms::owner_exec : fs::perms::none;
-        std::error_code ec;
-        fs::permissions(target, fs::perms::owner_read | execute |
-                                    (writable ? fs::perms::owner_write : fs::perms::none),
-                        fs::perm_options::replace, ec);
-    } else {
-        int fd = ::open(target.c_str(), O_RDONLY);
-        if (fd < 0) return false;
-        int flags = 0;
-        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = writable ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
-            ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-    return (::access(target.c_str(), W_OK) == 0) == writable;
-}
-
 struct ReadOnlyPrefStoreTest : PrefStoreTest {
-    std::vector<fs::path> readOnly;  // made read-only by the test, to undo
+    testkit::ReadOnlyMarks readOnly;
     void makeReadOnly(const fs::path& target) {
-        if (!setWritable(target, false)) {
-            setWritable(target, true);
-            GTEST_SKIP() << "cannot make " << target << " read-only here (as root this needs "
-                         << "the immutable flag: CAP_LINUX_IMMUTABLE and a file system with it)";
-        }
-        readOnly.push_back(target);
+        if (!readOnly.add(target)) GTEST_SKIP() << target << ": " << testkit::ReadOnlyMarks::kCannot;
     }
-    void makeWritable() {
-        std::erase_if(readOnly, [](const fs::path& target) { return setWritable(target, true); });
-    }
+    void makeWritable() { readOnly.clear(); }
     void TearDown() override {
         makeWritable();
         PrefStoreTest::TearDown();
