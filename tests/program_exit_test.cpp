@@ -99,8 +99,9 @@ TEST(ProgramExit, AReadOnlySaveFolderPlaysAndSavesNothing) {
         if (!readOnly.add(data)) GTEST_SKIP() << testkit::ReadOnlyMarks::kCannot;
         const fs::path errors = dir.path / "farm.err";
         const fs::path script =
-            writeScript(dir.path, "session.farm", "wait 1\ntap-cell 100\nwait 0.2\ntap-cell 100\nwait 0.5\n"
-                                  "expect-pref id100 1\nquit\n");
+            writeScript(dir.path, "session.farm",
+                        "wait 1\ntap-cell 100\nwait 0.2\ntap-cell 100\nwait 0.5\n"
+                        "expect-pref id100 1\nquit\n");
         EXPECT_EQ(testkit::runFarm(data, kFarm, script, {}, errors), 0) << readFile(errors);
         EXPECT_NE(readFile(errors).find(data.string() + " is read-only"), std::string::npos)
             << readFile(errors);

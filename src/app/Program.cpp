@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/SaveCommands.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -183,7 +184,7 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
     if (o.network) rt.network = std::make_unique<FixedNetwork>(*o.network);
     else rt.network = std::make_unique<SystemNetwork>();
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
-    rt.store = PrefStore::open(o.dataDir / "prefs.sqlite", rt.log, error);
+    rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
     for (const auto& [key, value] : o.prefs) rt.store->setInt(key, value);
     rt.store->commit();
@@ -291,6 +292,7 @@ int play(const Options& o, Runtime& rt, Backend& backend) {
 }  // namespace
 
 int runProgram(const Options& o) {
+    if (o.exportSave || o.importSave) return runSaveCommand(o);
     installQuitSignalHandlers();
     Runtime rt;
     Backend backend;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <limits>
 #include <system_error>
 
 #include "platform/device/Log.h"
@@ -129,35 +128,20 @@ PrefStore::~PrefStore() {
 
 bool PrefStore::load(std::string* error) {
     if (!conn_.db) return true;  // nothing saved yet
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(conn_.db.get(), "SELECT key, value FROM prefs", -1, &raw, nullptr) !=
-        SQLITE_OK) {
+    StatementPtr select = prepareStatement(conn_.db.get(), "SELECT key, value FROM prefs");
+    if (!select) {
         *error = file_.string() + ": cannot read preferences: " + sqlite3_errmsg(conn_.db.get());
         return false;
     }
-    StatementPtr select(raw);
     int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
-            log_.warn(kSubsystem, file_.string() + ": ignored a row whose key is not text");
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key;
+        int value = 0;
+        if (std::string fault = readStoreRow(select.get(), &key, &value); !fault.empty()) {
+            log_.warn(kSubsystem, file_.string() + ": ignored " + fault);
             continue;
         }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
-        auto ignore = [&](const std::string& reason) {
-            log_.warn(kSubsystem,
-                      file_.string() + ": ignored key " + printableKey(key) + ": " + reason);
-        };
-        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER) {
-            ignore("value is not an integer");
-            continue;
-        }
-        sqlite3_int64 value = sqlite3_column_int64(raw, 1);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            ignore("value " + std::to_string(value) + " is out of range");
-            continue;
-        }
-        values_.emplace(std::move(key), Entry{static_cast<int>(value), false});
+        values_.emplace(std::move(key), Entry{value, false});
     }
     if (rc != SQLITE_DONE) {
         *error = file_.string() + ": cannot read preferences: " + sqlite3_errmsg(conn_.db.get());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace farm {
@@ -61,6 +62,20 @@ StatementPtr prepareStatement(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     return StatementPtr(stmt);
+}
+
+std::string readStoreRow(sqlite3_stmt* select, std::string* key, int* value) {
+    if (sqlite3_column_type(select, 0) != SQLITE_TEXT) return "a row whose key is not text";
+    key->assign(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    if (sqlite3_column_type(select, 1) != SQLITE_INTEGER)
+        return "key " + printableKey(*key) + ": value is not an integer";
+    const sqlite3_int64 stored = sqlite3_column_int64(select, 1);
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max())
+        return "key " + printableKey(*key) + ": value " + std::to_string(stored) +
+               " is out of range";
+    *value = static_cast<int>(stored);
+    return {};
 }
 
 std::string printableKey(std::string_view key) {

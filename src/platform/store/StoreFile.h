@@ -39,6 +39,11 @@ SqlitePtr openStoreReadOnly(const std::filesystem::path& file);
 /// Prepares `sql` on `db`; null when it does not compile.
 StatementPtr prepareStatement(sqlite3* db, const char* sql);
 
+/// Reads the (key, value) row `select` stands on into *key and *value. Empty when the row is
+/// one the game can use; otherwise what is wrong with it, e.g. `key "x": value is not an
+/// integer`.
+std::string readStoreRow(sqlite3_stmt* select, std::string* key, int* value);
+
 /// A key as it appears in a message; control bytes are escaped so a key from a damaged file
 /// cannot break the line.
 std::string printableKey(std::string_view key);
