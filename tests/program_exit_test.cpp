@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "FarmProcess.h"
 #include "platform/store/ReadOnlyMarks.h"

@@ -63,8 +63,8 @@ struct Range {
     const char* text;
 };
 
-// What each kind of number may be: what the runner converts it to holds it. A day of waiting
-// is far more than any session needs, and its frames still fit an int.
+// The numbers each kind allows: what the runner turns them into (a float, an int, a count of
+// frames) must hold them. A day of waiting is more than any session needs.
 Range rangeOf(Arg a) {
     switch (a) {
     case Arg::Seconds: return {0, 86400, "0 to 86400 seconds, a day"};

@@ -4,7 +4,7 @@
 // Every read and write hits an in-memory map loaded at open. commit() writes the keys changed
 // since the last successful commit in one transaction; the app calls it at the end of every
 // frame, at quit, on losing focus and on SIGTERM, so a crash loses at most the frame in
-// progress and never part of one. A failed commit (read-only file, full disk, another
+// progress and never part of one. A failed commit (read-only file or folder, full disk, another
 // program holding the lock) keeps the changes for the next attempt; the game keeps running.
 #include <cstddef>
 #include <filesystem>
@@ -70,8 +70,8 @@ public:
 
 private:
     // A connection with its statements, prepared once. Statements are declared after the
-    // handle so that they are finalized first. Without a handle, nothing is saved yet and
-    // there is nowhere to save it.
+    // handle so that they are finalized first. Without a handle (no file yet in a read-only
+    // folder, or a reopen that failed) nothing can be saved until a reopen succeeds.
     struct Connection {
         SqlitePtr db;
         StatementPtr begin, upsert, end, rollback;
