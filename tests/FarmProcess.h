@@ -13,10 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/device/Log.h"
+#include "platform/store/PrefStore.h"
 
 namespace farm::testkit {
 
@@ -59,14 +63,15 @@ public:
     /// Starts `farm --headless --data-dir dataDir <args> --script script`, its standard error
     /// going to the file `errors`.
     FarmProcess(const fs::path& dataDir, std::vector<std::string> args, const fs::path& script,
-                const fs::path& errors = "/dev/null") {
+                const fs::path& errors = "/dev/null")
+        : FarmProcess(sessionArgs(dataDir, std::move(args), script), errors) {}
+    /// Starts `farm <args>`.
+    explicit FarmProcess(std::vector<std::string> args, const fs::path& errors = "/dev/null") {
         const fs::path program = farmProgram();
         if (!fs::exists(program))
             throw std::runtime_error(program.string() + " is missing: build the farm target");
-        std::vector<std::string> argv{program.string(), "--headless", "--data-dir",
-                                      dataDir.string()};
+        std::vector<std::string> argv{program.string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        argv.insert(argv.end(), {"--script", script.string()});
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         pid_ = fork();
@@ -105,6 +110,7 @@ public:
         return !line.empty();
     }
     void killNow() { kill(pid_, SIGKILL); }
+    void sendSignal(int signal) { kill(pid_, signal); }
     /// Waits for the program to end; its exit status, or -signal when a signal ended it.
     int wait() {
         int status = 0;
@@ -114,6 +120,15 @@ public:
     }
 
 private:
+    static std::vector<std::string> sessionArgs(const fs::path& dataDir,
+                                                std::vector<std::string> args,
+                                                const fs::path& script) {
+        std::vector<std::string> all{"--headless", "--data-dir", dataDir.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        all.insert(all.end(), {"--script", script.string()});
+        return all;
+    }
+
     pid_t pid_ = -1;
     FILE* out_ = nullptr;
     bool reaped_ = false;
@@ -127,6 +142,18 @@ inline int runFarm(const fs::path& dataDir, std::vector<std::string> args, const
     for (std::string line; p.readLine(line);)
         if (onLine) onLine(line);
     return p.wait();
+}
+
+/// Everything the save in `dataDir` holds, read as the game reads it.
+inline std::map<std::string, int> savedPrefs(const fs::path& dataDir) {
+    Log log;
+    std::vector<std::string> lines;
+    log.captureInto(lines);
+    std::string error;
+    auto store = PrefStore::open(dataDir / "prefs.sqlite", log, &error);
+    if (!store) throw std::runtime_error("the save does not open: " + error);
+    const auto entries = store->entries();
+    return {entries.begin(), entries.end()};
 }
 
 }  // namespace farm::testkit

@@ -9,19 +9,15 @@
 
 #include "FarmProcess.h"
 #include "game/core/GameClock.h"
-#include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
-#include "platform/store/PrefStore.h"
 
 namespace farm::testkit {
 
 /// A value of the store the runs left behind; -1 when it is not stored.
 inline int storedValue(const fs::path& dataDir, const std::string& key) {
-    Log log;
-    std::string error;
-    auto store = PrefStore::open(dataDir / "prefs.sqlite", log, &error);
-    if (!store) throw std::runtime_error(error);
-    return store->getInt(key, -1);
+    const auto prefs = savedPrefs(dataDir);
+    const auto it = prefs.find(key);
+    return it == prefs.end() ? -1 : it->second;
 }
 
 struct TwoSessions {

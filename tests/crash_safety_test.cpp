@@ -13,8 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "FarmProcess.h"
-#include "platform/device/Log.h"
-#include "platform/store/PrefStore.h"
 
 namespace farm {
 namespace {
@@ -54,18 +52,6 @@ State parseState(const std::string& line) {
     const nlohmann::json dump = nlohmann::json::parse(line);
     State s;
     for (auto it = dump.begin(); it != dump.end(); ++it) s[it.key()] = it.value().get<int>();
-    return s;
-}
-
-State reopen(const fs::path& dataDir) {
-    Log log;
-    std::vector<std::string> lines;
-    log.captureInto(lines);
-    std::string error;
-    auto store = PrefStore::open(dataDir / "prefs.sqlite", log, &error);
-    if (!store) throw std::runtime_error("the store does not open after the kill: " + error);
-    State s;
-    for (auto& [key, value] : store->entries()) s[key] = value;
     return s;
 }
 
@@ -131,7 +117,7 @@ TEST(CrashSafety, AKilledSessionLeavesAStoreStateTheSessionPassedThrough) {
             p.killNow();
             p.wait();
         }
-        const State found = reopen(data.path);
+        const State found = testkit::savedPrefs(data.path);
         reached.insert(found);
         EXPECT_TRUE(known.count(found))
             << "seed " << seed << ", killed after " << lines << " dumps + " << micros

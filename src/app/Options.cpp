@@ -26,7 +26,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     *help = false;
     CLI::App app{"isofarm: an isometric farm game"};
     Options o;
-    std::string dataDir, clock, lang, network, size, scene, script;
+    std::string dataDir, clock, lang, network, size, scene, script, exportSave, importSave;
     std::vector<std::string> prefs;
     long long seed = -1;
     app.add_flag("--headless", o.headless, "run without a window");
@@ -39,6 +39,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     app.add_option("--size", size, "screen size in pixels (WxH)");
     app.add_option("--pref", prefs, "store KEY=VALUE before the first scene loads");
     app.add_option("--script", script, "run an automation script (a file, or - for stdin)");
+    auto* exporting = app.add_option("--export-save", exportSave,
+                                     "write a copy of the save to FILE and exit");
+    app.add_option("--import-save", importSave,
+                   "replace the save with FILE, once checked, keeping the old one beside it, "
+                   "and exit")
+        ->excludes(exporting);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -80,6 +86,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
         o.prefs.emplace_back(p.substr(0, eq), value);
     }
     if (!script.empty()) o.script = script;
+    if (!exportSave.empty()) o.exportSave = exportSave;
+    if (!importSave.empty()) o.importSave = importSave;
     return o;
 }
 

@@ -21,7 +21,12 @@ struct Options {
     int width = 1280, height = 720;
     std::vector<std::pair<std::string, int>> prefs;
     std::optional<std::string> script;        // file, or "-" for standard input
+    std::optional<std::filesystem::path> exportSave;  // write a copy of the save there, exit
+    std::optional<std::filesystem::path> importSave;  // replace the save with that one, exit
 };
+
+/// The save in the data directory.
+inline std::filesystem::path saveFile(const Options& o) { return o.dataDir / "prefs.sqlite"; }
 
 /// Parses argv; on a bad argument returns nullopt with the message in *error (exit 2), and
 /// on --help the help text in *error with *help set.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/SaveCommands.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -39,6 +40,12 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
+// A quit signal becomes a quit request at the end of the frame it came in, so every loop that
+// runs frames (free play, a scripted wait) stops there as it does for the game's own quit.
+void noticeQuitSignal(Engine& engine) {
+    if (quitSignalled()) engine.requestQuit();
+}
+
 /// Everything one run owns, in the order it must be built and torn down.
 struct Runtime {
     Log log;
@@ -66,6 +73,7 @@ public:
         rt_.engine->step(kFrameSeconds);
         if (rt_.fakeClock) rt_.fakeClock->advance(kFrameSeconds);
         rt_.engine->endFrame();
+        noticeQuitSignal(*rt_.engine);
     }
     bool screenshot(const std::string& path, std::string* error) override {
         offscreen_->render(buildDrawList(*rt_.engine, rt_.catalog));
@@ -109,6 +117,7 @@ private:
         buildDrawList(*rt_.engine, rt_.catalog, drawList_);
         window_->present(drawList_);
         rt_.engine->endFrame();
+        noticeQuitSignal(*rt_.engine);
     }
     Runtime& rt_;
     std::unique_ptr<SdlWindow> window_;
@@ -175,7 +184,7 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
     if (o.network) rt.network = std::make_unique<FixedNetwork>(*o.network);
     else rt.network = std::make_unique<SystemNetwork>();
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
-    rt.store = PrefStore::open(o.dataDir / "prefs.sqlite", rt.log, error);
+    rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
     for (const auto& [key, value] : o.prefs) rt.store->setInt(key, value);
     rt.store->commit();
@@ -283,6 +292,7 @@ int play(const Options& o, Runtime& rt, Backend& backend) {
 }  // namespace
 
 int runProgram(const Options& o) {
+    if (o.exportSave || o.importSave) return runSaveCommand(o);
     installQuitSignalHandlers();
     Runtime rt;
     Backend backend;
@@ -298,7 +308,10 @@ int runProgram(const Options& o) {
         return 2;
     }
     const int status = play(o, rt, backend);
-    if (!rt.store->commit()) rt.log.error("store", "the last writes could not be saved");
+    const bool saved = rt.store->commit();
+    if (!saved) rt.log.error("store", "the last writes could not be saved");
+    // A quit signal is a normal end once the save is flushed; otherwise it says what ended us.
+    if (quitSignalNumber() != 0 && !saved) return 128 + quitSignalNumber();
     return status;
 }
 

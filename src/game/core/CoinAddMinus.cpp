@@ -25,7 +25,8 @@ int saturatingAdd(int a, int b) {
 void CoinAddMinus::Start() {
     fix = gameObject().get<UiText>();
     coincs_ = this;
-    Coin = engine().store().getInt(kKey, kStartingCoins);
+    // A damaged save may hold a negative balance; nothing can be bought below 0.
+    Coin = engine().store().getIntAtLeast(kKey, kStartingCoins, 0);
     show();
     engine().inspector().add("CoinAddMinus.Coin", [this] { return Coin; });
 }

@@ -243,6 +243,24 @@ TEST_F(CoinTest, TakingMoreThanTheBalanceChangesNothing) {
     EXPECT_EQ(coins.gameObject().get<UiText>()->text, "0");
 }
 
+TEST_F(CoinTest, ANegativeStoredBalanceReadsAsNoneWithALogLine) {
+    struct Case { int stored; int shown; bool warned; };
+    const Case cases[] = {{-100, 0, true}, {INT_MIN, 0, true}, {-1, 0, true}, {0, 0, false},
+                          {7, 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        wipeStore();
+        logLines.clear();
+        CoinAddMinus& coins = make(c.stored);
+        EXPECT_EQ(coins.Coin, c.shown);
+        EXPECT_EQ(coins.gameObject().get<UiText>()->text, std::to_string(c.shown));
+        EXPECT_EQ(logged("stored coinshow = " + std::to_string(c.stored) + " is below 0; using 0"),
+                  c.warned);
+        coins.addCoin(1);  // tilling pays one coin
+        EXPECT_EQ(stored("coinshow"), c.shown + 1);
+    }
+}
+
 TEST_F(CoinTest, AddingSaturatesAtTheLimit) {
     CoinAddMinus& coins = make(INT_MAX - 5);
     coins.addCoin(10);

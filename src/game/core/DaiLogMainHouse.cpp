@@ -89,18 +89,9 @@ void DaiLogMainHouse::OnDestroy() {
 void DaiLogMainHouse::loadCounts(Group g) {
     // One count per product picture: the pictures say how many products the group has.
     g.counts.resize(g.inStock.size(), 0);
-    PrefStore& store = engine().store();
-    for (size_t i = 0; i < g.counts.size(); ++i) {
-        const std::string key = g.keyPrefix + std::to_string(i);
-        const int stored = store.getInt(key, 0);
-        if (stored < 0) {
-            engine().log().warn("warehouse", "stored " + key + " = " + std::to_string(stored) +
-                                                 " is below 0; using 0");
-            g.counts[i] = 0;
-            continue;
-        }
-        g.counts[i] = stored;
-    }
+    const PrefStore& store = engine().store();
+    for (size_t i = 0; i < g.counts.size(); ++i)
+        g.counts[i] = store.getIntAtLeast(g.keyPrefix + std::to_string(i), 0, 0);
 }
 
 void DaiLogMainHouse::chooseLanguage() {

@@ -6,7 +6,7 @@ namespace farm {
 
 namespace {
 
-volatile std::sig_atomic_t quitFlag = 0;
+volatile std::sig_atomic_t quitSignal = 0;  // the first signal's number
 
 void setAction(void (*handler)(int)) {
     struct sigaction action {};
@@ -19,8 +19,8 @@ void setAction(void (*handler)(int)) {
 }
 
 // Only async-signal-safe calls here: a store of the flag and sigaction.
-extern "C" void onQuitSignal(int) {
-    quitFlag = 1;
+extern "C" void onQuitSignal(int signal) {
+    quitSignal = signal;
     setAction(SIG_DFL);
 }
 
@@ -28,6 +28,8 @@ extern "C" void onQuitSignal(int) {
 
 void installQuitSignalHandlers() { setAction(onQuitSignal); }
 
-bool quitSignalled() { return quitFlag != 0; }
+bool quitSignalled() { return quitSignal != 0; }
+
+int quitSignalNumber() { return quitSignal; }
 
 }  // namespace farm

@@ -14,9 +14,10 @@ namespace {
 // Exit codes of the child: 0 as expected, otherwise which check failed.
 int runChild(int first, int second) {
     installQuitSignalHandlers();
-    if (quitSignalled()) return 1;
+    if (quitSignalled() || quitSignalNumber() != 0) return 1;
     raise(first);
     if (!quitSignalled()) return 2;
+    if (quitSignalNumber() != first) return 4;
     raise(second);  // must end the process here
     return 3;
 }

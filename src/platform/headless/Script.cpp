@@ -1,6 +1,8 @@
 #include "platform/headless/Script.h"
 
+#include <cfloat>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -9,7 +11,8 @@ namespace farm {
 
 namespace {
 
-enum class Arg { Number, Int, Word, Rest };
+// Numbers: coordinates, pixels and wheel steps (used as floats), seconds, integers.
+enum class Arg { Number, Seconds, Int, Word, Rest };
 
 struct Signature {
     std::vector<Arg> required;
@@ -19,7 +22,7 @@ struct Signature {
 const std::map<std::string, Signature, std::less<>>& signatures() {
     using A = Arg;
     static const std::map<std::string, Signature, std::less<>> table = {
-        {"wait", {{A::Number}, {}}},
+        {"wait", {{A::Seconds}, {}}},
         {"tap", {{A::Number, A::Number}, {}}},
         {"press", {{A::Number, A::Number}, {}}},
         {"move", {{A::Number, A::Number}, {}}},
@@ -45,25 +48,51 @@ const std::map<std::string, Signature, std::less<>>& signatures() {
     return table;
 }
 
-bool isNumber(const std::string& s, bool integer) {
-    if (integer) {
-        long long v;
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        return ec == std::errc() && p == s.data() + s.size();
-    }
-    double v;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
-}
-
 const char* describe(Arg a) {
     switch (a) {
-    case Arg::Number: return "a number";
+    case Arg::Number:
+    case Arg::Seconds: return "a number";
     case Arg::Int: return "an integer";
     case Arg::Word: return "a name";
     case Arg::Rest: return "a value";
     }
     return "";
+}
+
+struct Range {
+    double low, high;
+    const char* text;
+};
+
+// The numbers each kind allows: what the runner turns them into (a float, an int, a count of
+// frames) must hold them. A day of waiting is more than any session needs.
+Range rangeOf(Arg a) {
+    switch (a) {
+    case Arg::Seconds: return {0, 86400, "0 to 86400 seconds, a day"};
+    case Arg::Int: return {INT_MIN, INT_MAX, "-2147483648 to 2147483647"};
+    default: return {-FLT_MAX, FLT_MAX, "a finite number of at most 3.4e38"};
+    }
+}
+
+// Why `s` is not a number of kind `a`; empty when it is.
+std::string numberFault(const std::string& s, Arg a) {
+    const char* end = s.data() + s.size();
+    std::from_chars_result r;
+    double v = 0;
+    if (a == Arg::Int) {
+        long long i = 0;
+        r = std::from_chars(s.data(), end, i);
+        v = double(i);
+    } else {
+        r = std::from_chars(s.data(), end, v);
+    }
+    const bool tooBig = r.ec == std::errc::result_out_of_range;
+    if (r.ptr != end || (r.ec != std::errc() && !tooBig) || std::isnan(v))
+        return std::string("expected ") + describe(a) + ", got '" + s + "'";
+    const Range range = rangeOf(a);
+    if (tooBig || v < range.low || v > range.high)
+        return "'" + s + "' is out of range (" + range.text + ")";
+    return {};
 }
 
 }  // namespace
@@ -108,8 +137,10 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, int line, S
             return fail(cmd.verb + ": missing " + describe(kind) + " (argument " +
                         std::to_string(i + 1) + ")");
         }
-        if ((kind == Arg::Number || kind == Arg::Int) && !isNumber(word, kind == Arg::Int))
-            return fail(cmd.verb + ": expected " + describe(kind) + ", got '" + word + "'");
+        if (kind == Arg::Number || kind == Arg::Seconds || kind == Arg::Int) {
+            if (std::string fault = numberFault(word, kind); !fault.empty())
+                return fail(cmd.verb + ": " + fault);
+        }
         cmd.args.push_back(word);
     }
     std::string extra;

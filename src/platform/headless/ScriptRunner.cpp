@@ -43,9 +43,8 @@ ScriptRunner::Status ScriptRunner::bad(const ScriptCommand& cmd, const std::stri
 ScriptRunner::Status ScriptRunner::run(const ScriptCommand& cmd) {
     const std::string& v = cmd.verb;
     if (v == "wait") {
-        double seconds = number(cmd.args[0]);
-        if (seconds < 0) return bad(cmd, "cannot wait a negative time");
-        frames(int(std::llround(seconds / options_.frameSeconds)));
+        // The parser holds seconds to a day, so the frames fit an int.
+        frames(int(std::llround(number(cmd.args[0]) / options_.frameSeconds)));
         return Continue;
     }
     if (v == "quit") return Done;

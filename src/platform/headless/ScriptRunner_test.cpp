@@ -40,6 +40,7 @@ struct DriverTest : ::testing::Test, ScriptHost {
     std::unique_ptr<Engine> eng;
     std::vector<std::string> events;
     int framesRun = 0;
+    int quitAfterFrame = -1;  // the host asks to quit at the end of this frame, as on a signal
     std::ostringstream out, err;
 
     void SetUp() override {
@@ -81,6 +82,7 @@ struct DriverTest : ::testing::Test, ScriptHost {
         ++framesRun;
         eng->step(1.0 / 60);
         eng->endFrame();
+        if (framesRun == quitAfterFrame) eng->requestQuit();
     }
     bool screenshot(const std::string&, std::string* error) override {
         *error = "no renderer in this test";
@@ -101,6 +103,12 @@ struct DriverTest : ::testing::Test, ScriptHost {
 TEST_F(DriverTest, WaitRunsSixtyFramesASecond) {
     EXPECT_EQ(run("wait 1.5"), ScriptRunner::Continue);
     EXPECT_EQ(framesRun, 90);
+}
+
+TEST_F(DriverTest, AWaitEndsAtTheFrameThatAsksToQuit) {
+    quitAfterFrame = 30;
+    EXPECT_EQ(run("wait 86400"), ScriptRunner::Continue);
+    EXPECT_EQ(framesRun, 30);
 }
 
 TEST_F(DriverTest, TapAtAWorldPointAndAtACellReachTheObject) {

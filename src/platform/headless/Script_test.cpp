@@ -36,6 +36,12 @@ TEST(ScriptLine, AcceptsEveryCommandOfTheContract) {
         {"expect-hidden objlenlv", "expect-hidden", {"objlenlv"}},
         {"expect-text Level Cấp 2", "expect-text", {"Level", "Cấp 2"}},
         {"quit", "quit", {}},
+        // The ends of each range.
+        {"wait 86400", "wait", {"86400"}},
+        {"wait 0", "wait", {"0"}},
+        {"tap -3.4e38 3.4e38", "tap", {"-3.4e38", "3.4e38"}},
+        {"expect-pref coinshow -2147483648", "expect-pref", {"coinshow", "-2147483648"}},
+        {"tap-cell 2147483647", "tap-cell", {"2147483647"}},
     };
     for (const Case& c : cases) {
         ScriptError err;
@@ -62,6 +68,20 @@ TEST(ScriptLine, RejectsBadLinesNamingTheLine) {
         {"dump prefs extra", "line 4: dump prefs: unexpected argument"},
         {"expect-pref coinshow lots", "line 4: expect-pref: expected an integer, got 'lots'"},
         {"wait nan", "line 4: wait: expected a number, got 'nan'"},
+        // Numbers out of what the runner can hold.
+        {"wait 40000000", "line 4: wait: '40000000' is out of range (0 to 86400 seconds, a day)"},
+        {"wait 86400.5", "line 4: wait: '86400.5' is out of range (0 to 86400 seconds, a day)"},
+        {"wait -1", "line 4: wait: '-1' is out of range (0 to 86400 seconds, a day)"},
+        {"wait inf", "line 4: wait: 'inf' is out of range (0 to 86400 seconds, a day)"},
+        {"wait 1e999", "line 4: wait: '1e999' is out of range (0 to 86400 seconds, a day)"},
+        {"tap 1e39 0", "line 4: tap: '1e39' is out of range (a finite number of at most 3.4e38)"},
+        {"move 0 -inf", "line 4: move: '-inf' is out of range (a finite number of at most 3.4e38)"},
+        {"touch 1 2 nan 4", "line 4: touch: expected a number, got 'nan'"},
+        {"wheel infinity", "line 4: wheel: 'infinity' is out of range (a finite number of at most 3.4e38)"},
+        {"expect-pref coinshow 2147483648",
+         "line 4: expect-pref: '2147483648' is out of range (-2147483648 to 2147483647)"},
+        {"tap-cell 99999999999999999999",
+         "line 4: tap-cell: '99999999999999999999' is out of range (-2147483648 to 2147483647)"},
     };
     for (const Case& c : cases) {
         ScriptError err;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <limits>
 #include <system_error>
 
 #include "platform/device/Log.h"
@@ -14,24 +13,6 @@ namespace farm {
 namespace {
 
 constexpr std::string_view kSubsystem = "store";
-
-// A key as it appears in a log line; control bytes are escaped so a key from a damaged file
-// cannot break the line.
-std::string printableKey(std::string_view key) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (unsigned char c : key) {
-        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-    return out;
-}
 
 // SQLite gives the WAL files ("-wal", "-shm") the mode the database file had when they were
 // made, and keeps the "-shm" file after closing. Once a read-only file is made writable, those
@@ -57,35 +38,41 @@ int runOnce(sqlite3_stmt* stmt) {
 
 }  // namespace
 
-void PrefStore::DbClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void PrefStore::StmtFinalize::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-
 bool PrefStore::Connection::readOnly() const { return sqlite3_db_readonly(db.get(), "main") == 1; }
 
 bool PrefStore::connect(const std::filesystem::path& file, Connection& out, std::string* error) {
+    out = Connection{};
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    out.db.reset(raw);  // a handle comes back even on failure and carries the message
+    if (setUp(file, out, error)) return true;
+    if (canWriteStore(file)) return false;  // the fault is not about permissions
+    out = Connection{};
+    // Nothing saved yet and nowhere to save it: the store starts empty, in memory.
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return true;
+    out.db = openStoreReadOnly(file);
+    return setUp(file, out, error);
+}
+
+bool PrefStore::setUp(const std::filesystem::path& file, Connection& out, std::string* error) {
     auto fail = [&](std::string_view what) {
         *error = file.string() + ": " + std::string(what) +
                  (out.db ? std::string(": ") + sqlite3_errmsg(out.db.get()) : std::string());
         return false;
     };
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    out.db.reset(raw);  // a handle comes back even on failure and carries the message
-    if (rc != SQLITE_OK) return fail("cannot open the preference store");
+    if (!out.db || sqlite3_errcode(out.db.get()) != SQLITE_OK)
+        return fail("cannot open the preference store");
 
     // Read-only files cannot switch journal mode; they are read as they are.
     if (sqlite3_exec(out.db.get(), kConnectionPragmas, nullptr, nullptr, nullptr) != SQLITE_OK &&
         !out.readOnly()) {
         return fail("not a usable preference store");
     }
-    if (sqlite3_exec(out.db.get(),
-                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "
-                     "value INTEGER NOT NULL)",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(out.db.get(), kPrefsTableSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail("not a usable preference store");
     }
-    auto prepare = [&](const char* sql, StmtPtr& stmt) {
+    auto prepare = [&](const char* sql, StatementPtr& stmt) {
         sqlite3_stmt* s = nullptr;
         int prc = sqlite3_prepare_v3(out.db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s,
                                      nullptr);
@@ -120,8 +107,10 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Lo
     if (!connect(file, connection, error)) return nullptr;
     std::unique_ptr<PrefStore> store(new PrefStore(file, log, std::move(connection)));
     if (!store->load(error)) return nullptr;
-    if (store->conn_.readOnly()) {
-        log.warn(kSubsystem, file.string() +
+    if (!store->conn_.db || store->conn_.readOnly()) {
+        const std::filesystem::path folder = folderOf(file);
+        const bool folderReadOnly = ::access(folder.c_str(), W_OK) != 0;
+        log.warn(kSubsystem, (folderReadOnly ? folder : file).string() +
                                  " is read-only: changes stay in memory until it is writable");
     }
     return store;
@@ -138,35 +127,21 @@ PrefStore::~PrefStore() {
 }
 
 bool PrefStore::load(std::string* error) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(conn_.db.get(), "SELECT key, value FROM prefs", -1, &raw, nullptr) !=
-        SQLITE_OK) {
+    if (!conn_.db) return true;  // nothing saved yet
+    StatementPtr select = prepareStatement(conn_.db.get(), "SELECT key, value FROM prefs");
+    if (!select) {
         *error = file_.string() + ": cannot read preferences: " + sqlite3_errmsg(conn_.db.get());
         return false;
     }
-    StmtPtr select(raw);
     int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
-            log_.warn(kSubsystem, file_.string() + ": ignored a row whose key is not text");
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key;
+        int value = 0;
+        if (std::string fault = readStoreRow(select.get(), &key, &value); !fault.empty()) {
+            log_.warn(kSubsystem, file_.string() + ": ignored " + fault);
             continue;
         }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
-        auto ignore = [&](const std::string& reason) {
-            log_.warn(kSubsystem,
-                      file_.string() + ": ignored key " + printableKey(key) + ": " + reason);
-        };
-        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER) {
-            ignore("value is not an integer");
-            continue;
-        }
-        sqlite3_int64 value = sqlite3_column_int64(raw, 1);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            ignore("value " + std::to_string(value) + " is out of range");
-            continue;
-        }
-        values_.emplace(std::move(key), Entry{static_cast<int>(value), false});
+        values_.emplace(std::move(key), Entry{value, false});
     }
     if (rc != SQLITE_DONE) {
         *error = file_.string() + ": cannot read preferences: " + sqlite3_errmsg(conn_.db.get());
@@ -178,6 +153,15 @@ bool PrefStore::load(std::string* error) {
 int PrefStore::getInt(std::string_view key, int def) const {
     auto it = values_.find(key);
     return it == values_.end() ? def : it->second.value;
+}
+
+int PrefStore::getIntAtLeast(std::string_view key, int def, int least) const {
+    const int value = getInt(key, def);
+    if (value >= least) return value;
+    log_.warn(kSubsystem, "stored " + std::string(key) + " = " + std::to_string(value) +
+                              " is below " + std::to_string(least) + "; using " +
+                              std::to_string(least));
+    return least;
 }
 
 bool PrefStore::hasKey(std::string_view key) const { return values_.contains(key); }
@@ -200,7 +184,7 @@ void PrefStore::setInt(std::string_view key, int value) {
 bool PrefStore::writePending(std::string* why) {
     sqlite3* db = conn_.db.get();
     if (!db) {
-        *why = "the file could not be reopened";
+        *why = "it could not be opened";
         return false;
     }
     auto failed = [&](const char* step) {
@@ -223,10 +207,9 @@ bool PrefStore::writePending(std::string* why) {
 
 bool PrefStore::commit() {
     if (pending_.empty()) return true;
-    // A file that was read-only at open stays so for this connection; once the file can be
-    // written (access() is one cheap call), a fresh connection picks that up.
-    if (failedCommits_ > 0 && (!conn_.db || conn_.readOnly()) &&
-        ::access(file_.c_str(), W_OK) == 0) {
+    // A file that was read-only at open stays so for this connection; once the file and its
+    // folder can be written (access() is a cheap call), a fresh connection picks that up.
+    if (failedCommits_ > 0 && (!conn_.db || conn_.readOnly()) && canWriteStore(file_)) {
         conn_ = Connection{};
         matchWalFileModes(file_);
         std::string ignored;

@@ -4,7 +4,7 @@
 // Every read and write hits an in-memory map loaded at open. commit() writes the keys changed
 // since the last successful commit in one transaction; the app calls it at the end of every
 // frame, at quit, on losing focus and on SIGTERM, so a crash loses at most the frame in
-// progress and never part of one. A failed commit (read-only file, full disk, another
+// progress and never part of one. A failed commit (read-only file or folder, full disk, another
 // program holding the lock) keeps the changes for the next attempt; the game keeps running.
 #include <cstddef>
 #include <filesystem>
@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/store/StoreFile.h"
 
 namespace farm {
 
@@ -40,9 +39,9 @@ public:
     /// every key. Rows whose value is not an integer in int range are ignored with a log line.
     /// A file that cannot be opened or is not a preference store gives nullptr and a message
     /// naming the file in *error (which may be null); such a file is never removed or
-    /// overwritten. A read-only
-    /// file opens (with a warning); commits then fail until it is writable again. `log` must
-    /// outlive the store.
+    /// overwritten. A read-only file, or a file in a read-only folder, opens (with a warning);
+    /// so does a missing file in a read-only folder, as an empty store. Commits then fail
+    /// until the file and its folder are writable again. `log` must outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log,
                                            std::string* error);
 
@@ -52,6 +51,9 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     int getInt(std::string_view key, int def = 0) const;
+    /// getInt for values that cannot go below `least` (counts, balances): a stored value
+    /// below it reads as `least`, with a warning. `def` must not be below `least`.
+    int getIntAtLeast(std::string_view key, int def, int least) const;
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
 
@@ -67,21 +69,17 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    struct DbClose {
-        void operator()(sqlite3* db) const;
-    };
-    struct StmtFinalize {
-        void operator()(sqlite3_stmt* stmt) const;
-    };
-    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
     // A connection with its statements, prepared once. Statements are declared after the
-    // handle so that they are finalized first.
+    // handle so that they are finalized first. Without a handle (no file yet in a read-only
+    // folder, or a reopen that failed) nothing can be saved until a reopen succeeds.
     struct Connection {
-        std::unique_ptr<sqlite3, DbClose> db;
-        StmtPtr begin, upsert, end, rollback;
+        SqlitePtr db;
+        StatementPtr begin, upsert, end, rollback;
         bool readOnly() const;
     };
+    // Read-write where the file and its folder allow it, else read-only.
     static bool connect(const std::filesystem::path& file, Connection& out, std::string* error);
+    static bool setUp(const std::filesystem::path& file, Connection& out, std::string* error);
 
     struct Entry {
         int value;

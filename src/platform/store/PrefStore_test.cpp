@@ -2,11 +2,8 @@
 // failing commits and damaged files.
 #include "platform/store/PrefStore.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +12,7 @@
 #include <iterator>
 
 #include "platform/device/Log.h"
+#include "platform/store/ReadOnlyMarks.h"
 
 namespace farm {
 namespace {
@@ -84,6 +82,33 @@ TEST_F(PrefStoreTest, SetHasGetWithDefaults) {
     EXPECT_TRUE(store->hasKey("id0"));
     EXPECT_EQ(store->getInt("id0", 7), 0);
     EXPECT_FALSE(store->hasKey("id"));  // keys are whole strings, not prefixes
+}
+
+TEST_F(PrefStoreTest, ValuesBelowAFloorReadAsTheFloorWithALogLine) {
+    struct Case { const char* key; int least; int read; const char* logged; };
+    const Case cases[] = {
+        {"missing", 0, 200, nullptr},  // the default
+        {"zero", 0, 0, nullptr},
+        {"negative", 0, 0, "stored negative = -100 is below 0; using 0"},
+        {"lowest", 1, 1, "stored lowest = -2147483648 is below 1; using 1"},
+        {"high", 5, 9, nullptr},
+    };
+    auto store = open();
+    ASSERT_TRUE(store);
+    store->setInt("zero", 0);
+    store->setInt("negative", -100);
+    store->setInt("lowest", INT_MIN);
+    store->setInt("high", 9);
+    for (const Case& c : cases) {
+        lines.clear();
+        EXPECT_EQ(store->getIntAtLeast(c.key, 200, c.least), c.read) << c.key;
+        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u) << c.key;
+        if (c.logged) {
+            EXPECT_EQ(countContaining(lines, std::string("warn [store] ") + c.logged), 1)
+                << ::testing::PrintToString(lines);
+        }
+    }
+    EXPECT_EQ(store->getInt("negative"), -100) << "reading changes nothing stored";
 }
 
 TEST_F(PrefStoreTest, ValuesPersistAcrossReopen) {
@@ -191,65 +216,110 @@ TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
         << ::testing::PrintToString(lines);
 }
 
-// Makes the file unwritable even for root (who ignores permission bits) by marking it
-// immutable; ordinary users get the permission bits. False where neither is possible.
-bool setWritable(const fs::path& file, bool writable) {
-    if (geteuid() != 0) {
-        std::error_code ec;
-        fs::permissions(file, fs::perms::owner_read | (writable ? fs::perms::owner_write
-                                                                : fs::perms::none),
-                        fs::perm_options::replace, ec);
-        return !ec;
-    }
-    int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = writable ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
-    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
-
 struct ReadOnlyPrefStoreTest : PrefStoreTest {
-    bool readOnly = false;
-    void makeReadOnly() {
-        readOnly = setWritable(file, false);
-        if (!readOnly) GTEST_SKIP() << "cannot make " << file << " read-only here";
+    testkit::ReadOnlyMarks readOnly;
+    void makeReadOnly(const fs::path& target) {
+        if (!readOnly.add(target)) GTEST_SKIP() << target << ": " << testkit::ReadOnlyMarks::kCannot;
     }
-    void makeWritable() {
-        if (readOnly) readOnly = !setWritable(file, true);
-    }
+    void makeWritable() { readOnly.clear(); }
     void TearDown() override {
         makeWritable();
         PrefStoreTest::TearDown();
     }
 };
 
-TEST_F(ReadOnlyPrefStoreTest, ChangesWaitInMemoryUntilTheFileIsWritable) {
+// A store left as a crash leaves it: the last commit still in the write-ahead log beside the
+// file, not yet in the file itself.
+void leaveCommitInTheLog(const fs::path& file, std::string_view key, int value) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log quiet;
+        std::unique_ptr<PrefStore> store = PrefStore::open(file, quiet, nullptr);
+        if (!store) _exit(1);
+        store->setInt(key, value);
+        _exit(store->commit() ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    fs::path wal = file;
+    wal += "-wal";
+    ASSERT_GT(fs::file_size(wal), 0u);
+}
+
+TEST_F(ReadOnlyPrefStoreTest, ChangesWaitInMemoryUntilTheFileAndFolderAreWritable) {
+    struct Case {
+        const char* name;
+        bool folder, file;  // which of them is read-only
+        bool saved;         // a save exists before
+        bool logLeft;       // its last commit is still in the write-ahead log
+    };
+    const Case cases[] = {
+        {"read-only file", false, true, true, false},
+        {"read-only folder", true, false, true, false},
+        {"read-only folder and file, a commit left in the log", true, true, true, true},
+        {"read-only folder, nothing saved yet", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        lines.clear();
+        if (c.saved) {
+            auto store = open();
+            ASSERT_TRUE(store);
+            store->setInt("coinshow", 500);
+        }
+        if (c.logLeft) leaveCommitInTheLog(file, "coinshow", 520);
+        if (c.file) makeReadOnly(file);
+        if (c.folder) makeReadOnly(dir);
+        if (IsSkipped()) return;
+        const int before = !c.saved ? 0 : c.logLeft ? 520 : 500;
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getInt("coinshow"), before);
+        EXPECT_EQ(countContaining(lines, "read-only"), 1) << ::testing::PrintToString(lines);
+        EXPECT_EQ(countContaining(lines, (c.folder ? dir : file).string() + " is read-only"), 1);
+        store->setInt("coinshow", 450);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->commit()) << "frame " << frame;
+        EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1)
+            << ::testing::PrintToString(lines);
+        EXPECT_EQ(store->getInt("coinshow"), 450);
+        if (!c.saved) {
+            EXPECT_FALSE(fs::exists(file));
+        }
+
+        makeWritable();
+        EXPECT_TRUE(store->commit());
+        store.reset();
+        store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getInt("coinshow"), 450);
+    }
+}
+
+// Without its "-shm" file, a log cannot be read where nothing can be created: the store
+// refuses to open rather than show the file without the log's commits.
+TEST_F(ReadOnlyPrefStoreTest, ALogThatCannotBeReadStopsTheOpen) {
     {
         auto store = open();
         ASSERT_TRUE(store);
         store->setInt("coinshow", 500);
     }
-    makeReadOnly();
+    leaveCommitInTheLog(file, "coinshow", 520);
+    fs::path shm = file;
+    shm += "-shm";
+    fs::remove(shm);
+    makeReadOnly(dir);
     if (IsSkipped()) return;
+    std::string error;
+    EXPECT_EQ(PrefStore::open(file, log, &error), nullptr);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    makeWritable();
     auto store = open();
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->getInt("coinshow"), 500);
-    EXPECT_EQ(countContaining(lines, "read-only"), 1) << ::testing::PrintToString(lines);
-    store->setInt("coinshow", 450);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->commit()) << "frame " << frame;
-    EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1)
-        << ::testing::PrintToString(lines);
-    EXPECT_EQ(store->getInt("coinshow"), 450);
-
-    makeWritable();
-    EXPECT_TRUE(store->commit());
-    store.reset();
-    store = open();
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->getInt("coinshow"), 450);
+    EXPECT_EQ(store->getInt("coinshow"), 520);
 }
 
 TEST_F(PrefStoreTest, StoredValuesThatAreNotIntsAreIgnoredWithALogLine) {
