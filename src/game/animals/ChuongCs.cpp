@@ -10,6 +10,7 @@
 #include "game/core/FarmLayout.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
+#include "game/core/MapObjectParts.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
@@ -267,10 +268,7 @@ Sequence ChuongCs::SaveData() {
 // ---- removing --------------------------------------------------------------------------------
 
 Sequence ChuongCs::delayXucdat(Vec3 at) {
-    if (xeng) {
-        GameObject& puff = engine().instantiate(xeng, {at.x, at.y, 0});
-        engine().destroy(&puff, kShovelSeconds);
-    }
+    shovelPuff(engine(), xeng, at, kShovelSeconds);
     co_await wait(kShovelSeconds);
     xoachuong();
 }

@@ -10,6 +10,7 @@
 #include "game/core/DongHoAllGame.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/ManagerGame.h"
+#include "game/core/MapObjectParts.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -140,10 +141,7 @@ void ConVat::collect() {
 }
 
 Sequence ConVat::delayXucdat(Vec3 at) {
-    if (xeng) {
-        GameObject& puff = engine().instantiate(xeng, {at.x, at.y, 0});
-        engine().destroy(&puff, kShovelSeconds);
-    }
+    shovelPuff(engine(), xeng, at, kShovelSeconds);
     co_await wait(kShovelSeconds);
     if (xoacha) xoacha->xoachuong();
 }

@@ -47,6 +47,11 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
     return clock;
 }
 
+void shovelPuff(Engine& e, const Template& xeng, Vec3 at, double seconds) {
+    if (!xeng) return;
+    e.destroy(&e.instantiate(xeng, {at.x, at.y, 0}), seconds);
+}
+
 Template moveMarker() {
     return {"MoveObjAll.effectmove", [](GameObject& root) {
                 auto& sprite = root.add<SpriteRenderer>("ui/move_arrows");

@@ -23,4 +23,8 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
 /// The arrows MoveObjAll shows on a lifted object.
 Template moveMarker();
 
+/// The shovel's puff where the player tapped (z 0), gone after `seconds`: the time the object
+/// takes to be dug up. Nothing when `xeng` is empty.
+void shovelPuff(Engine& e, const Template& xeng, Vec3 at, double seconds);
+
 }  // namespace farm

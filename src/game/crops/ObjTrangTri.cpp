@@ -5,6 +5,7 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
+#include "game/core/MapObjectParts.h"
 #include "game/core/MoveObjAll.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/device/Log.h"
@@ -134,10 +135,7 @@ void ObjTrangTri::OnPointerUp(const PointerEvent& e) {
 }
 
 Sequence ObjTrangTri::delayXucdat(Vec3 at) {
-    if (xeng) {
-        GameObject& puff = engine().instantiate(xeng, {at.x, at.y, 0});
-        engine().destroy(&puff, kShovelSeconds);
-    }
+    shovelPuff(engine(), xeng, at, kShovelSeconds);
     co_await wait(kShovelSeconds);
     if (GameObject* cell = luoi.get()) cell->setActive(true);
     if (ManagerGame* mg = ManagerGame::Instance()) mg->RemotePos(idMe);

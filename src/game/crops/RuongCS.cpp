@@ -9,6 +9,7 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
+#include "game/core/MapObjectParts.h"
 #include "game/core/MoveObjAll.h"
 #include "game/core/ShopCs.h"
 #include "game/core/Until.h"
@@ -286,10 +287,7 @@ void RuongCS::harvest() {
 }
 
 Sequence RuongCS::delayXucdat(Vec3 at) {
-    if (xeng) {
-        GameObject& puff = engine().instantiate(xeng, {at.x, at.y, 0});
-        engine().destroy(&puff, kShovelSeconds);
-    }
+    shovelPuff(engine(), xeng, at, kShovelSeconds);
     co_await wait(kShovelSeconds);
     if (GameObject* c = luoipositme.get()) c->setActive(true);
     if (ManagerGame* mg = ManagerGame::Instance()) mg->RemotePos(idme);
