@@ -17,6 +17,8 @@
 #include "game/crops/DecorationTemplate.h"
 #include "game/crops/FieldPlotTemplate.h"
 #include "game/crops/FruitTreeTemplate.h"
+#include "game/factories/FeedMillTemplate.h"
+#include "game/factories/ProductionTemplate.h"
 #include "game/frontend/FrontendScene.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
@@ -64,6 +66,9 @@ void fillManagerTables(ManagerGame& mg, const GameContent& content) {
     for (size_t k = 0; k < content.kinds().size(); ++k)
         if (content.kinds()[k].kindClass == KindClass::FruitTree)
             mg.sp[k] = fruitTreeTemplate(content.kinds()[k]);
+    for (const KindClass c : {KindClass::Production1, KindClass::Production2, KindClass::Production3})
+        mg.sp[size_t(content.kindOf(c))] = productionTemplate(content, content.kindOf(c));
+    mg.sp[size_t(content.kindOf(KindClass::FeedMill))] = feedMillTemplate(content);
     mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
 }
 

@@ -1,0 +1,38 @@
+#include "game/factories/NhaMaySanXuat.h"
+
+#include "platform/render/SpriteAnimation.h"
+
+namespace farm {
+
+void NhaMaySanXuat::Awake() {
+    FactoryBuilding::Awake();
+    mAni = gameObject().get<SpriteAnimation>();
+}
+
+std::optional<FactoryBuilding::Recipe> NhaMaySanXuat::recipe() const {
+    return Recipe{group1_, idnow1, nbcanco1, group2_, idnow2, nbcanco2, idsp, timeptsp, exp,
+                  ltyc1,   ltyc2,  imgloai};
+}
+
+void NhaMaySanXuat::openIdle() {
+    if (GameObject* panel = objchay.get()) panel->setActive(true);
+    hideLater(objchay.get());
+    chonloai();
+}
+
+void NhaMaySanXuat::chonloai() {
+    fillPanel(*recipe());
+    hideLater(objchay.get());
+}
+
+void NhaMaySanXuat::whileProducing() {
+    if (mAni) mAni->play(true);
+    if (GameObject* smoke = khoi.get()) smoke->setActive(false);
+}
+
+void NhaMaySanXuat::finished() {
+    if (mAni) mAni->play(false);
+    if (GameObject* smoke = khoi.get()) smoke->setActive(true);
+}
+
+}  // namespace farm
