@@ -78,8 +78,8 @@ public:
 
     /// True once the arrival probe found the building's cell.
     bool onCell() const { return hasCell_; }
-    /// The sequence of the running countdown is alive.
-    bool counting() const { return bool(demsanxuat); }
+    /// The countdown of a run is going.
+    bool counting() const { return engine().scheduler().running(demsanxuat); }
 
 protected:
     /// The recipe on offer; nothing when the building has none to run (logged by the caller).
