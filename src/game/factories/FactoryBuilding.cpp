@@ -33,7 +33,12 @@ T* control(const ObjectRef& ref) {
     return o ? o->get<T>() : nullptr;
 }
 
-std::string haveNeed(int have, int need) { return std::to_string(have) + "/" + std::to_string(need); }
+// A have/need text reads red while that input is short.
+void showHaveNeed(UiText* t, int have, int need) {
+    if (!t) return;
+    t->text = std::to_string(have) + "/" + std::to_string(need);
+    t->color = have >= need ? Color::rgba8(0x7b, 0x4a, 0x26) : Color::rgba8(0xd9, 0x3a, 0x2a);
+}
 
 }  // namespace
 
@@ -159,8 +164,8 @@ void FactoryBuilding::fillPanel(const Recipe& r) {
     const DaiLogMainHouse* house = DaiLogMainHouse::Instance();
     nbnow1 = house ? house->count(r.group1, r.id1) : 0;
     nbnow2 = house ? house->count(r.group2, r.id2) : 0;
-    if (auto* t = control<UiText>(showyeu1)) t->text = haveNeed(nbnow1, r.need1);
-    if (auto* t = control<UiText>(showyeu2)) t->text = haveNeed(nbnow2, r.need2);
+    showHaveNeed(control<UiText>(showyeu1), nbnow1, r.need1);
+    showHaveNeed(control<UiText>(showyeu2), nbnow2, r.need2);
     const bool enough = nbnow1 >= r.need1 && nbnow2 >= r.need2;
     if (auto* image = control<UiImage>(btchay)) {
         image->sprite = r.outputPicture;

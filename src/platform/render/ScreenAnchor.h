@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a screen control over a point of the world: each frame, and whenever it is shown, the
 // control's pivot is placed where `target`'s world position plus `offset` falls on screen, so
-// a small panel stays over its map object while the camera pans and zooms. The control must
+// a small panel stays over its map object while the camera pans and zooms. Near an edge of
+// the screen it is pushed back inside, so it is always seen whole. The control must
 // be pinned to its canvas's top-left (anchors {0, 0}) and sit directly below the canvas.
 #include "platform/scene/Component.h"
 

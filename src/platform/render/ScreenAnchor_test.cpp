@@ -32,5 +32,18 @@ TEST_F(ScreenAnchorTest, ThePivotStaysOverTheTargetAsTheCameraPans) {
     EXPECT_EQ(ui.screenRect(panel)->x, before.x) << "a gone target moves nothing";
 }
 
+TEST_F(ScreenAnchorTest, NearAnEdgeTheControlIsPushedBackOnScreen) {
+    camera();
+    GameObject& target = engine.create("target");
+    target.setPosition({0, 100, 0});  // far above the view
+    GameObject& panel = control(canvas(), "panel", {0, 0}, {0, 0}, {100, 50});
+    panel.get<UiRect>()->pivot = {0.5f, 1};
+    panel.add<ScreenAnchor>().target = &target;
+    engine.step(1.0 / 60);
+    const Rect r = *ui.screenRect(panel);
+    EXPECT_NEAR(r.y, 0, 0.01f) << "its top edge on the screen's";
+    EXPECT_NEAR(r.x + r.w / 2, ui.screenSize().x / 2, 0.01f) << "still over the target's x";
+}
+
 }  // namespace
 }  // namespace farm
