@@ -46,6 +46,7 @@ void showHaveNeed(UiText* t, int have, int need) {
 
 void FactoryBuilding::Awake() {
     msprite = gameObject().get<SpriteRenderer>();
+    restScale_ = gameObject().localScale();
     if (GameObject* clock = dongho.get()) mdongho = clock->get<DongHoAllGame>();
     move_ = gameObject().get<MoveObjAll>();
     if (move_)
@@ -141,18 +142,18 @@ void FactoryBuilding::OnPointerUp(const PointerEvent& e) {
     }
 }
 
+// Up and back to the resting scale, not to "the scale now": taps that come while a bounce is
+// under way would otherwise leave the building a little bigger or smaller each time.
 void FactoryBuilding::bounce() {
-    GameObject& self = gameObject();
-    engine().tweens().add(self, TweenManager::Property::LocalScale, grown(self.localScale(), kBounce),
+    engine().tweens().add(gameObject(), TweenManager::Property::LocalScale, grown(restScale_, kBounce),
                           kBounceSeconds, Ease::Linear, engine().scheduler().now());
     startSequence(traScale());
 }
 
 Sequence FactoryBuilding::traScale() {
     co_await wait(kBounceSeconds);
-    GameObject& self = gameObject();
-    engine().tweens().add(self, TweenManager::Property::LocalScale, grown(self.localScale(), -kBounce),
-                          kBounceSeconds, Ease::Linear, engine().scheduler().now());
+    engine().tweens().add(gameObject(), TweenManager::Property::LocalScale, restScale_, kBounceSeconds,
+                          Ease::Linear, engine().scheduler().now());
 }
 
 // ---- the panel ---------------------------------------------------------------------------------

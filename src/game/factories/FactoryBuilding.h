@@ -125,6 +125,7 @@ private:
     DongHoAllGame* mdongho = nullptr;
     MoveObjAll* move_ = nullptr;
     SequenceHandle dem, demtatluachon, demsanxuat;
+    Vec3 restScale_{1, 1, 1};
     bool hasCell_ = false;
 };
 

@@ -204,6 +204,21 @@ TEST_F(ProductionTest, AHeldPressOpensNothingAndTheNextTapDoes) {
     EXPECT_TRUE(shown("NhaMaySanXuat1.objchay"));
 }
 
+// A tap bounces the building up by 0.1 and back; quick taps never leave it resized.
+TEST_F(ProductionTest, TapsBounceTheBuildingBackToItsScale) {
+    launch();
+    build(kBakery, kCell);
+    GameObject& o = building().gameObject();
+    tapCell(kCell);
+    advance(0.08);
+    EXPECT_GT(o.localScale().x, 1.05f);
+    tapCell(kCell);
+    tapCell(kCell);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(o.localScale().x, 1);
+    EXPECT_FLOAT_EQ(o.localScale().y, 1);
+}
+
 TEST_F(ProductionTest, ATapOnAProducingBuildingShowsTheTimeLeft) {
     launch();
     startRun(kKinds[0]);
