@@ -85,6 +85,12 @@ void NhaMayThucAn::chonloai(int id) {
         engine().log().warn("factories", "no feed recipe " + std::to_string(id));
         return;
     }
+    if (idgiaidoan == kProducing) {
+        // A dialog still open from before the run: changing the recipe now would change what
+        // the running run delivers.
+        if (GameObject* dialog = dailogchon.get()) dialog->setActive(false);
+        return;
+    }
     idsp = id;
     if (ManagerGame* mg = ManagerGame::Instance(); mg && onCell()) {
         mg->idcayruong[size_t(idme)] = id;

@@ -31,6 +31,7 @@ public:
     void Awake() override;
 
     /// Chooses recipe id and fills the production panel: the action of recipe button id.
+    /// While a run counts down it only closes the dialog: the run keeps its recipe.
     void chonloai(int id);
 
     /// The number of recipes (the length the tables share).

@@ -101,6 +101,26 @@ TEST_F(FeedMillTest, AReloadedMillResumesTheStoredRecipe) {
     EXPECT_EQ(feed(0), 0);
 }
 
+// The dialog can still be open when a run starts (opened again over the panel): a recipe
+// chosen then must not change what the run delivers.
+TEST_F(FeedMillTest, ARecipeChosenDuringARunLeavesTheRunItsRecipe) {
+    launch();
+    build(kFeedMill, kCell);
+    stockFor(0);
+    tapMill();
+    ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[0]"));
+    tapMill();  // the dialog again, the panel still open
+    ASSERT_TRUE(tapUi("NhaMayThucAn.btchay"));
+    ASSERT_EQ(mill().idgiaidoan, FactoryBuilding::kProducing);
+    ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[2]"));
+    EXPECT_FALSE(shown("NhaMayThucAn.dailogchon"));
+    EXPECT_FALSE(shown("NhaMayThucAn.objchay"));
+    EXPECT_EQ(stored("idcayruong40"), 0);
+    fastForward(recipe(0).seconds + 1);
+    EXPECT_EQ(feed(0), 1);
+    EXPECT_EQ(feed(2), 0);
+}
+
 // A stored recipe the mill does not have is ignored: the mill is idle and offers its recipes.
 TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
     for (int bad : {-1, 3, 1000}) {
