@@ -39,17 +39,12 @@ struct MillTables {
     }
 };
 
-std::string iconOf(const GameContent& content, ProductRef ref) {
-    const ProductDef* p = content.findProduct(ref);
-    return p ? p->icon : std::string();
-}
-
 MillTables millTables(const GameContent& content) {
     MillTables t;
     for (const RecipeDef& r : content.feedMillRecipes()) {
-        const std::string in1 = iconOf(content, r.inputs[0].product);
-        const std::string in2 = iconOf(content, r.inputs[1].product);
-        const std::string out = iconOf(content, {ProductGroup::FactoryGood, r.output});
+        const std::string in1 = productIcon(content, r.inputs[0].product);
+        const std::string in2 = productIcon(content, r.inputs[1].product);
+        const std::string out = productIcon(content, {ProductGroup::FactoryGood, r.output});
         t.ltyc1.push_back(in1);
         t.ltyc2.push_back(in2);
         t.imgloai.push_back(out);

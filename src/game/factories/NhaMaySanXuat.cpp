@@ -1,6 +1,7 @@
 #include "game/factories/NhaMaySanXuat.h"
 
 #include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace farm {
 
@@ -12,6 +13,12 @@ void NhaMaySanXuat::Awake() {
 std::optional<FactoryBuilding::Recipe> NhaMaySanXuat::recipe() const {
     return Recipe{group1_, idnow1, nbcanco1, group2_, idnow2, nbcanco2, idsp, timeptsp, exp,
                   ltyc1,   ltyc2,  imgloai};
+}
+
+// The smoke draws just above its own building, so buildings in front of it cover it.
+void NhaMaySanXuat::arrived(int order) {
+    if (GameObject* smoke = khoi.get())
+        if (auto* s = smoke->get<SpriteRenderer>()) s->order = order + 1;
 }
 
 void NhaMaySanXuat::openIdle() {

@@ -39,6 +39,7 @@ protected:
     NhaMaySanXuat(int group1, int group2) : group1_(group1), group2_(group2) {}
 
     std::optional<Recipe> recipe() const override;
+    void arrived(int order) override;
     void openIdle() override;
     void whileProducing() override;
     void finished() override;

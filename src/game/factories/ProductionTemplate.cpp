@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/content/GameContent.h"
 #include "game/core/EffectTemplate.h"
 #include "game/core/MapObjectParts.h"
 #include "game/core/MoveObjAll.h"
@@ -24,12 +23,12 @@ constexpr Vec3 kClockAt{0, 2.25f, 0};
 constexpr Vec3 kSmokeAt{0.32f, 1.55f, 0};  // over the roof's back, where the chimney stands
 constexpr float kWorkFramesPerSecond = 2.5f;
 
-NhaMaySanXuat* addBuilding(GameObject& root, KindClass kindClass) {
+// productionTemplate builds production kinds only: the rest are the third class.
+NhaMaySanXuat& addBuilding(GameObject& root, KindClass kindClass) {
     switch (kindClass) {
-    case KindClass::Production1: return &root.add<NhaMaySanXuat1>();
-    case KindClass::Production2: return &root.add<NhaMaySanXuat2>();
-    case KindClass::Production3: return &root.add<NhaMaySanXuat3>();
-    default: return nullptr;
+    case KindClass::Production1: return root.add<NhaMaySanXuat1>();
+    case KindClass::Production2: return root.add<NhaMaySanXuat2>();
+    default: return root.add<NhaMaySanXuat3>();
     }
 }
 
@@ -41,12 +40,12 @@ const char* className(KindClass kindClass) {
     }
 }
 
-std::string iconOf(const GameContent& content, ProductRef ref) {
+}  // namespace
+
+std::string productIcon(const GameContent& content, ProductRef ref) {
     const ProductDef* p = content.findProduct(ref);
     return p ? p->icon : std::string();
 }
-
-}  // namespace
 
 void buildingParts(Engine& e, GameObject& root, FactoryBuilding& owner) {
     // The building's own area comes on once its arrival probe has found the cell.
@@ -65,14 +64,17 @@ void buildingParts(Engine& e, GameObject& root, FactoryBuilding& owner) {
 Template productionTemplate(const GameContent& content, int kind) {
     if (kind < 0 || size_t(kind) >= content.kinds().size()) return {};
     const KindDef& def = content.kinds()[size_t(kind)];
+    const KindClass kindClass = def.kindClass;
+    if (kindClass != KindClass::Production1 && kindClass != KindClass::Production2 &&
+        kindClass != KindClass::Production3)
+        return {};
     if (def.recipe < 0 || size_t(def.recipe) >= content.productionRecipes().size() || def.looks.empty())
         return {};
     const RecipeDef recipe = content.productionRecipes()[size_t(def.recipe)];
-    const KindClass kindClass = def.kindClass;
     const std::string look = def.looks.front();
-    const std::string picture1 = iconOf(content, recipe.inputs[0].product);
-    const std::string picture2 = iconOf(content, recipe.inputs[1].product);
-    const std::string output = iconOf(content, {ProductGroup::FactoryGood, recipe.output});
+    const std::string picture1 = productIcon(content, recipe.inputs[0].product);
+    const std::string picture2 = productIcon(content, recipe.inputs[1].product);
+    const std::string output = productIcon(content, {ProductGroup::FactoryGood, recipe.output});
     const std::string cls = className(kindClass);
     return {cls, [=](GameObject& root) {
                 Engine& e = root.engine();
@@ -85,11 +87,10 @@ Template productionTemplate(const GameContent& content, int kind) {
 
                 GameObject& smoke = e.create(cls + ".khoi", &root);  // first child
                 smoke.setLocalPosition(kSmokeAt);
-                smoke.add<SpriteRenderer>("effects/smoke").order = kBadgeOrder - 1;
+                smoke.add<SpriteRenderer>("effects/smoke");  // drawn above the building once it stands
                 smoke.setActive(false);
 
-                NhaMaySanXuat* b = addBuilding(root, kindClass);
-                if (!b) return;
+                NhaMaySanXuat* b = &addBuilding(root, kindClass);
                 b->ltyc1 = picture1;
                 b->ltyc2 = picture2;
                 b->imgloai = output;
