@@ -1,5 +1,7 @@
 """The production buildings and the feed mill, each standing on one cell, with a round sign
-showing what it makes; the feed mill's water wheel is a sprite of its own so it can turn."""
+showing what it makes; the feed mill's water wheel is a sprite of its own so it can turn.
+Each production building also has two working frames: lit windows and steam or smoke rising,
+drawn on a taller canvas (HEAD px more at the top) with the same foot."""
 import math
 
 import picto
@@ -12,10 +14,31 @@ FOOT = (85, 196)                # ground centre of the cell, the pivot
 U0, U1, V0, V1 = -0.4, 0.4, -0.36, 0.36
 ROTOR = 84                      # the wheel's square canvas
 ROTOR_AT = (0.16, V1 + 0.1, 40)  # its hub on the mill, as (u, v, z)
+HEAD = 64                       # room above a working frame for its steam
+WORK_FRAMES = 2
+
+
+def canvas(work):
+    """The building's canvas and projection; a working frame has HEAD px more at the top."""
+    head = HEAD if work else 0
+    return Svg(W, H + head), Iso(FOOT[0], FOOT[1] + head)
+
+
+def steam(s, x, y, frame, colour="#ffffff", shade="#d8d2cc"):
+    """Three soft puffs rising from (x, y); the two frames alternate their heights so the
+    column seems to drift up."""
+    rise = 0 if frame == 1 else 14
+    for i, (dx, dy, r) in enumerate(((0, 0, 9), (7, -20, 12), (-4, -42, 15))):
+        cy = y + dy - rise + (6 if frame == 2 and i == 0 else 0)
+        cx = x + dx + (3 if frame == 2 else 0) * (1 if i % 2 else -1)
+        s.circle(cx + 1.5, cy + 2, r, fill=shade, stroke=OUTLINE, stroke_width=2.5,
+                 opacity=0.9 - 0.15 * i)
+        s.circle(cx, cy, r - 2.5, fill=colour, opacity=0.95 - 0.15 * i)
+        s.circle(cx - r * 0.35, cy - r * 0.35, r * 0.28, fill="#ffffff", opacity=0.7)
 
 
 def base(s, iso, color="#b9b0a2"):
-    shadow(s, FOOT[0] + 5, FOOT[1] + 3, 70, 30)
+    shadow(s, iso.cx + 5, iso.cy + 3, 70, 30)
     box(s, iso, U0 - 0.04, U1 + 0.04, V0 - 0.04, V1 + 0.04, 0, 8, lighten(color, 0.1),
         lighten(color, 0.15), darken(color, 0.25))
 
@@ -53,56 +76,61 @@ def gable_sign(s, iso, draw, r=19, board="#fff4dc"):
     sign(s, x + 10, y, r, draw, board)
 
 
-def bakery():
-    s = Svg(W, H)
-    iso = Iso(*FOOT)
+def bakery(work=0):
+    s, iso = canvas(work)
     base(s, iso)
     roof = house_block(s, iso, "#f3d7ae", "#c8663a")
     for z in (22, 36, 50):  # a brick plinth band on both walls
         for a, b in ((iso.p(U0, V1, z), iso.p(U1, V1, z)), (iso.p(U1, V1, z), iso.p(U1, V0, z))):
             s.line(*a, *b, stroke="#e0b888", stroke_width=1.5, opacity=0.8)
     door_left(s, iso, V1, -0.16, 0.13, 52, "#9a6233")
-    window_left(s, iso, V1, 0.2, 0.11, 30, 52)
-    window_right(s, iso, U1, -0.12, 0.12, 30, 52)
+    window_left(s, iso, V1, 0.2, 0.11, 30, 52, lit=bool(work))
+    window_right(s, iso, U1, -0.12, 0.12, 30, 52, lit=bool(work))
     chimney(s, iso, 0.22, -0.18, 92, 130, "#b0705a")
     roof()
     awning(s, iso, -0.16, 0.17, 62, ("#d9534a", "#fff4dc"))
     gable_sign(s, iso, picto.bread)
+    if work:
+        x, y = iso.p(0.22, -0.18, 146)
+        steam(s, x, y, work, "#f4f0ec", "#b8aea6")
     return s
 
 
-def pastry_shop():
-    s = Svg(W, H)
-    iso = Iso(*FOOT)
+def pastry_shop(work=0):
+    s, iso = canvas(work)
     base(s, iso)
     roof = house_block(s, iso, "#ffe0e8", "#e2648e")
     door_left(s, iso, V1, -0.18, 0.12, 52, "#c84f7a")
-    window_left(s, iso, V1, 0.16, 0.15, 26, 54)
-    window_right(s, iso, U1, 0, 0.16, 28, 54)
+    window_left(s, iso, V1, 0.16, 0.15, 26, 54, lit=bool(work))
+    window_right(s, iso, U1, 0, 0.16, 28, 54, lit=bool(work))
     roof()
     awning(s, iso, 0, 0.36, 64, ("#ff8fb5", "#fffaf0"))
     gable_sign(s, iso, picto.cake, board="#fffaf0")
+    if work:  # sweet steam from the oven vent on the ridge
+        x, y = iso.p(-0.1, 0, 112)
+        steam(s, x, y, work, "#fff4f8", "#e8b4c6")
     return s
 
 
-def dairy():
-    s = Svg(W, H)
-    iso = Iso(*FOOT)
+def dairy(work=0):
+    s, iso = canvas(work)
     base(s, iso)
     roof = house_block(s, iso, "#f4f7fa", "#4a8ad8")
     door_left(s, iso, V1, -0.08, 0.14, 54, "#4a8ad8")
-    window_right(s, iso, U1, -0.1, 0.13, 30, 52)
+    window_right(s, iso, U1, -0.1, 0.13, 30, 52, lit=bool(work))
     roof()
     x, y = iso.p(0.3, V1 + 0.2, 0)
     with s.group(f"translate({x} {y - 16}) scale(0.34)"):
         picto.milk_can(s)
     gable_sign(s, iso, picto.milk_can)
+    if work:  # steam from the pasteuriser's vent
+        x, y = iso.p(-0.15, 0, 112)
+        steam(s, x, y, work, "#ffffff", "#b9cde6")
     return s
 
 
 def feed_mill():
-    s = Svg(W, H)
-    iso = Iso(*FOOT)
+    s, iso = canvas(0)
     base(s, iso)
     silo = iso.p(-0.2, -0.2)
     sx, sy = silo[0] + 4, silo[1] - 8
@@ -164,6 +192,7 @@ BUILDINGS = [
     ("feed_mill", feed_mill, "feed mill: wooden mill with a silo and a feed-sack sign; its wheel is "
                              "buildings/feed_mill_rotor"),
 ]
+WORKING = BUILDINGS[:3]
 
 
 def build(reg):
@@ -172,6 +201,11 @@ def build(reg):
              "above the mill.")
     for name, draw, what in BUILDINGS:
         reg.add(f"buildings/{name}", draw(), f"{what} (one cell)", pivot=FOOT)
+    for name, draw, _ in WORKING:
+        for frame in range(1, WORK_FRAMES + 1):
+            reg.add(f"buildings/{name}_work_{frame}", draw(frame),
+                    f"{name.replace('_', ' ')} at work, frame {frame} of {WORK_FRAMES}: lit windows "
+                    f"and rising steam; {HEAD} px taller at the top, same foot", pivot=(FOOT[0], FOOT[1] + HEAD))
     dx, dy = rotor_offset()
     reg.add("buildings/feed_mill_rotor", rotor(), "the feed mill's turning water wheel (`ngoay`), "
             f"centred on its hub; place it {dx / 100:.2f}, {-dy / 100:.2f} world units (x, y up) "

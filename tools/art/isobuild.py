@@ -56,12 +56,12 @@ def gable_roof(s, iso, u0, u1, v0, v1, ze, zr, over, color, wall):
     s.polyline(ridge, stroke=darken(color, 0.15), stroke_width=5, stroke_linecap="round")
 
 
-def _frame(s, quad, glass=True, frame="#fff4dc"):
+def _frame(s, quad, glass=True, frame="#fff4dc", lit=False):
     s.polygon(quad, fill=frame, **LINE)
     inner = _inset(quad, 0.16)
     if glass:
-        s.polygon(inner, fill=s.linear([(0, "#e4f5ff"), (1, "#7cc8ec")], 0, 0, 1, 1),
-                  stroke=OUTLINE, stroke_width=2)
+        stops = [(0, "#fff7c8"), (1, "#ffb23f")] if lit else [(0, "#e4f5ff"), (1, "#7cc8ec")]
+        s.polygon(inner, fill=s.linear(stops, 0, 0, 1, 1), stroke=OUTLINE, stroke_width=2)
         a, b, c, d = inner
         mid = lambda p, q: ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)  # noqa: E731
         s.line(*mid(a, b), *mid(d, c), stroke=frame, stroke_width=3)
@@ -76,15 +76,16 @@ def _inset(quad, t):
     return [(p[0] + (cx - p[0]) * t * 2, p[1] + (cy - p[1]) * t * 2) for p in quad]
 
 
-def window_left(s, iso, v, u, half, z0, z1, box_color=None):
-    _frame(s, iso.left_face(v, u - half, u + half, z0, z1))
+def window_left(s, iso, v, u, half, z0, z1, box_color=None, lit=False):
+    """lit: warm light inside, as while the building works."""
+    _frame(s, iso.left_face(v, u - half, u + half, z0, z1), lit=lit)
     if box_color:
         flower_box(s, iso.left_face(v + 0.04, u - half - 0.03, u + half + 0.03, z0 - 12, z0 + 2),
                    box_color)
 
 
-def window_right(s, iso, u, v, half, z0, z1, box_color=None):
-    _frame(s, iso.right_face(u, v + half, v - half, z0, z1))
+def window_right(s, iso, u, v, half, z0, z1, box_color=None, lit=False):
+    _frame(s, iso.right_face(u, v + half, v - half, z0, z1), lit=lit)
     if box_color:
         flower_box(s, iso.right_face(u + 0.04, v + half + 0.03, v - half - 0.03, z0 - 12, z0 + 2),
                    box_color)

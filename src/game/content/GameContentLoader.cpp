@@ -23,7 +23,7 @@ constexpr std::string_view kRequiredTexts =
     "warehouse.title warehouse.pricePrefix warehouse.priceSuffix warehouse.expPrefix "
     "warehouse.countPrefix warehouse.sell warehouse.next warehouse.group0 "
     "warehouse.group1 warehouse.group2 shop.title shop.tab0 shop.tab1 shop.tab2 "
-    "shop.seeds shop.unlockPrefix shop.back shop.soon levelup.title levelup.levelPrefix "
+    "shop.seeds shop.unlockPrefix shop.back levelup.title levelup.levelPrefix "
     "levelup.unlocked levelup.noItem levelup.ok production.start feedmill.choose "
     "trough.hint offer.question offer.yes offer.no offer.networkHint offer.notice "
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "

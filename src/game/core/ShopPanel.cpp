@@ -39,7 +39,6 @@ struct Offer {
     std::string picture;
     int price = 0;
     std::function<void()> onClick;
-    bool live = true;     ///< false: the kind is not in the game yet, the card stays locked
     int unlock = 0;       ///< index into the level controller's mokhoa, 0 when never locked
     int level = 1;        ///< the level that unlocks it
     int growCrop = -1;    ///< seeds: the crop, whose growing time the card shows
@@ -85,7 +84,6 @@ public:
             o.title = kinds[k].name.in(lang_);
             o.price = kinds[k].price;
             o.onClick = bound(*mg_, &ManagerGame::selectmode, kind);
-            o.live = hasTemplate(kind);
             out.push_back(std::move(o));
         }
         // Cheapest first to earn: in the order their levels open them.
@@ -97,14 +95,12 @@ public:
     std::vector<Offer> decorationOffers() const {
         std::vector<Offer> out;
         const auto& decorations = content_.decorations();
-        const bool live = hasTemplate(content_.kindOf(KindClass::Decoration));
         for (size_t d = 0; d < decorations.size(); ++d) {
             Offer o = locked(UnlockType::Decoration, int(d), decorations[d].sprite);
             o.name = "ManagerGame.SelectTrangTri[" + std::to_string(d) + "]";
             o.title = decorations[d].name.in(lang_);
             o.price = decorations[d].price;
             o.onClick = bound(*mg_, &ManagerGame::SelectTrangTri, int(d));
-            o.live = live;
             o.exp = decorations[d].exp;
             out.push_back(std::move(o));
         }
@@ -146,14 +142,10 @@ private:
         return k.looks.empty() ? k.modeSprite : k.looks.front();
     }
 
-    bool hasTemplate(int kind) const {
-        return mg_ && kind >= 0 && size_t(kind) < mg_->sp.size() && bool(mg_->sp[size_t(kind)]);
-    }
-
     /// The level controller's button for a level-locked item, moved into the shop: the
     /// controller keeps unlocking it, the shop gives it its action.
     GameObject* lockedButton(const Offer& o) const {
-        if (o.unlock == 0 || !o.live) return nullptr;
+        if (o.unlock == 0) return nullptr;
         return e_.findAny("ConTrollerExpLv.mokhoa[" + std::to_string(o.unlock) + "]");
     }
 
@@ -176,13 +168,12 @@ private:
         } else {
             b = &control(e_, o.name, content, {0, 0}, at, kCard);
             image(*b, "ui/panel");
-            b->add<UiButton>().interactable = o.live;
+            b->add<UiButton>();
             picture = &control(e_, "picture", *b, kCentre, kPictureAt, kPictureBox);
-            image(*picture, o.live ? o.picture : "ui/icon_lock", false);
+            image(*picture, o.picture, false);
         }
         UiButton& button = *b->get<UiButton>();
-        // A kind the game cannot build yet gets no action at all: nothing may enable it.
-        if (o.live) button.onClick = o.onClick;
+        button.onClick = o.onClick;
         // Two lines for the longer names (Vietnamese ones above all).
         text(control(e_, "title", *b, {0.5f, 0}, {0, 8}, {kCard.x - 18, 62}), o.title, 27,
              false, kUiBrown);
@@ -201,14 +192,12 @@ private:
             exp.findChild("text")->get<UiText>()->text = "+" + std::to_string(o.exp);
             look.unlockedOnly = &exp;
         }
-        // Every locked card says why: the level that opens it, or that it is not here yet.
-        if (o.unlock != 0 || !o.live) {
-            const bool soon = !o.live;
+        // Every locked card says why: the level that opens it.
+        if (o.unlock != 0) {
             GameObject& ribbon = control(e_, "level", *b, {0.5f, 1}, {0, -66}, {204, 56});
             image(ribbon, "ui/title_ribbon", false);
-            text(control(e_, "text", ribbon, kCentre, {0, -4}, {176, 50}),
-                 soon ? say("shop.soon") : say("shop.unlockPrefix") + std::to_string(o.level),
-                 soon ? 24 : 32, true);
+            text(control(e_, "text", ribbon, kCentre, {0, -4}, {170, 50}),
+                 say("shop.unlockPrefix") + std::to_string(o.level), 32, true);
             look.levelRibbon = &ribbon;
         }
     }

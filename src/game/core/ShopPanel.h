@@ -6,10 +6,9 @@ namespace farm {
 class Engine;
 class GameContent;
 
-/// Builds the shop, closed. Items whose kind the game cannot build yet are shown locked;
-/// level-locked items use the level controller's buttons (ConTrollerExpLv.mokhoa[i]), moved
-/// into the lists, so they unlock with the level. Needs ManagerGame (its templates decide what
-/// is live), the HUD and the level-up dialog built before.
+/// Builds the shop, closed. Level-locked items use the level controller's buttons
+/// (ConTrollerExpLv.mokhoa[i]), moved into the lists, so they unlock with the level. Needs
+/// ManagerGame, the HUD and the level-up dialog built before.
 void buildShop(Engine& engine, const GameContent& content);
 
 }  // namespace farm

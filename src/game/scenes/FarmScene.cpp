@@ -18,6 +18,8 @@
 #include "game/crops/DecorationTemplate.h"
 #include "game/crops/FieldPlotTemplate.h"
 #include "game/crops/FruitTreeTemplate.h"
+#include "game/factories/FeedMillTemplate.h"
+#include "game/factories/ProductionTemplate.h"
 #include "game/frontend/FrontendScene.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
@@ -67,6 +69,9 @@ void fillManagerTables(ManagerGame& mg, const GameContent& content) {
             mg.sp[k] = fruitTreeTemplate(content.kinds()[k]);
         if (content.kinds()[k].kindClass == KindClass::Pen) mg.sp[k] = penTemplate(content, int(k));
     }
+    for (const KindClass c : {KindClass::Production1, KindClass::Production2, KindClass::Production3})
+        mg.sp[size_t(content.kindOf(c))] = productionTemplate(content, content.kindOf(c));
+    mg.sp[size_t(content.kindOf(KindClass::FeedMill))] = feedMillTemplate(content);
     mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
 }
 

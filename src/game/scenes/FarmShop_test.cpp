@@ -99,18 +99,15 @@ TEST_F(ShopPanelTest, LevelLockedSeedsOpenWithTheirLevel) {
     }
 }
 
-TEST_F(ShopPanelTest, KindsTheGameCannotBuildYetStayLockedPastTheirLevelAndSaySo) {
+TEST_F(ShopPanelTest, EveryKindForSaleOpensWithItsLevel) {
     launch(20);
-    showList(1);
-    EXPECT_TRUE(open(card(1, "Field")));
-    EXPECT_TRUE(open(card(1, "Apple tree")));
-    EXPECT_TRUE(open(card(1, "Chicken coop")));
-    showList(2);
-    GameObject& bakery = card(2, "Bakery");
-    EXPECT_FALSE(open(bakery)) << "level 8 is long past, but no bakery can be built";
-    ASSERT_TRUE(ribbonShown(bakery)) << "a locked card says why";
-    EXPECT_EQ(bakery.findChild("level")->findChild("text")->get<UiText>()->text, "Coming soon");
-    EXPECT_FALSE(bakery.get<UiButton>()->onClick) << "and it has no action";
+    for (const KindDef& k : content.kinds()) {
+        if (k.shopTab < 0) continue;
+        showList(k.shopTab);
+        GameObject& c = card(k.shopTab, k.name.en);
+        EXPECT_TRUE(open(c)) << k.name.en << " at level 20";
+        EXPECT_TRUE(c.get<UiButton>()->onClick) << k.name.en;
+    }
 }
 
 TEST_F(ShopPanelTest, EveryLockedCardOfEveryTabSaysWhy) {

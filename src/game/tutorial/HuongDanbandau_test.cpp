@@ -7,46 +7,13 @@
 
 #include "game/core/FarmTestKit.h"
 #include "game/tutorial/BtBackHd.h"
-#include "game/tutorial/TutorialGuide.h"
+#include "game/tutorial/TutorialTestKit.h"
 
 namespace farm {
 namespace {
 
-/// Records which guide operations ran.
-struct RecordingGuide final : TutorialGuide {
-    std::vector<std::string> calls;
-    void note(const char* op) { calls.emplace_back(op); }
-    void opening(bool firstPart) override { calls.push_back(firstPart ? "opening:first" : "opening"); }
-    void xongbuoc1(Vec3) override { note("xongbuoc1"); }
-    void Sangbuocchoncay(Vec3) override { note("Sangbuocchoncay"); }
-    void clickDat() override { note("clickDat"); }
-    void xongbuocchoncaycanvas() override { note("xongbuocchoncaycanvas"); }
-    void HdThuHoach(Vec3) override { note("HdThuHoach"); }
-    void tathdthuhoach() override { note("tathdthuhoach"); }
-    void tathdban() override { note("tathdban"); }
-    void tathdbanhang() override { note("tathdbanhang"); }
-    void HuongDanMuaDoTrangTri() override { note("HuongDanMuaDoTrangTri"); }
-    void tathd2di() override { note("tathd2di"); }
-    void tathdlayvattrangtri() override { note("tathdlayvattrangtri"); }
-    void TatHdDatvatTrangTri() override { note("TatHdDatvatTrangTri"); }
-    void HdMuaNhaMay() override { note("HdMuaNhaMay"); }
-    void TatHdMaythucan() override { note("TatHdMaythucan"); }
-    void tathdbamchonnhamay() override { note("tathdbamchonnhamay"); }
-    void tathdchonnhamay() override { note("tathdchonnhamay"); }
-    void batdailoghdnhamay() override { note("batdailoghdnhamay"); }
-    void Tathddailognhamay() override { note("Tathddailognhamay"); }
-    void hdchonthucan(GameObject&) override { note("hdchonthucan"); }
-    void tathdchonthucan() override { note("tathdchonthucan"); }
-    void bathdsanxuat() override { note("bathdsanxuat"); }
-    void tathdsanxuat() override { note("tathdsanxuat"); }
-    void BatHDChuong() override { note("BatHDChuong"); }
-    void TatHdChuong() override { note("TatHdChuong"); }
-    void bathuongdangietthu() override { note("bathuongdangietthu"); }
-    void tathuongdangietthu() override { note("tathuongdangietthu"); }
-};
-
 struct TutorialTest : testkit::FarmTest {
-    RecordingGuide guide;
+    testkit::RecordingGuide guide;
 
     /// ManagerGame first, the tutorial after it, as the farm scene builds them.
     HuongDanbandau& launch() {

@@ -1,0 +1,49 @@
+// A screen control kept over a world point while the camera moves.
+#include "platform/render/ScreenAnchor.h"
+
+#include "platform/render/RenderTestScene.h"
+
+namespace farm {
+namespace {
+
+struct ScreenAnchorTest : testing::RenderScene {};
+
+TEST_F(ScreenAnchorTest, ThePivotStaysOverTheTargetAsTheCameraPans) {
+    Camera& cam = camera();
+    GameObject& target = engine.create("target");
+    target.setPosition({2, 1, 0});
+    GameObject& panel = control(canvas(), "panel", {0, 0}, {0, 0}, {100, 50});
+    panel.get<UiRect>()->pivot = {0.5f, 1};
+    ScreenAnchor& anchor = panel.add<ScreenAnchor>();
+    anchor.target = &target;
+    anchor.offset = {0, 1, 0};
+    for (const Vec3 at : {Vec3{0, 0, -10}, Vec3{3, -2, -10}}) {
+        cam.gameObject().setPosition(at);
+        engine.step(1.0 / 60);
+        const Vec2 want = cam.worldToScreen({2, 2, 0});
+        const Rect r = *ui.screenRect(panel);
+        EXPECT_NEAR(r.x + r.w / 2, want.x, 0.01f);
+        EXPECT_NEAR(r.y + r.h, want.y, 0.01f) << "the bottom edge sits on the point";
+    }
+    engine.destroy(&target);
+    engine.endFrame();
+    const Rect before = *ui.screenRect(panel);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(ui.screenRect(panel)->x, before.x) << "a gone target moves nothing";
+}
+
+TEST_F(ScreenAnchorTest, NearAnEdgeTheControlIsPushedBackOnScreen) {
+    camera();
+    GameObject& target = engine.create("target");
+    target.setPosition({0, 100, 0});  // far above the view
+    GameObject& panel = control(canvas(), "panel", {0, 0}, {0, 0}, {100, 50});
+    panel.get<UiRect>()->pivot = {0.5f, 1};
+    panel.add<ScreenAnchor>().target = &target;
+    engine.step(1.0 / 60);
+    const Rect r = *ui.screenRect(panel);
+    EXPECT_NEAR(r.y, 0, 0.01f) << "its top edge on the screen's";
+    EXPECT_NEAR(r.x + r.w / 2, ui.screenSize().x / 2, 0.01f) << "still over the target's x";
+}
+
+}  // namespace
+}  // namespace farm
