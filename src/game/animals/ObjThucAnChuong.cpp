@@ -6,11 +6,8 @@
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/FarmHooks.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
-#include "platform/render/UiRect.h"
 
 namespace farm {
 
@@ -18,19 +15,7 @@ void ObjThucAnChuong::OnEnable() {
     const DaiLogMainHouse* house = DaiLogMainHouse::Instance();
     Counthat = house ? house->count(DaiLogMainHouse::kFactoryGoods, idthucan) : 0;
     showCount();
-    follow();
     startSequence(hideLater());
-}
-
-void ObjThucAnChuong::Update() { follow(); }
-
-void ObjThucAnChuong::follow() {
-    const GameObject* anchor = pen.get();
-    const Camera* camera = engine().ui().mainCamera();
-    auto* rect = gameObject().get<UiRect>();
-    if (!anchor || !camera || !rect) return;
-    const Vec2 px = camera->worldToScreen(anchor->position() + over);
-    rect->setAnchoredPosition(px * (1 / engine().ui().canvasScale()));
 }
 
 void ObjThucAnChuong::showCount() {

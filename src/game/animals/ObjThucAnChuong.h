@@ -22,13 +22,9 @@ public:
     Template baothucan;     ///< the feed bag
     std::string imgbaota;   ///< the picture given to each bag
     ObjectRef baocam;       ///< the bag created last
-    ObjectRef pen;          ///< the panel stands over this object on screen
-    Vec3 over{0, 1.9f, 0};  ///< from the pen's position, world units
 
     /// Shown: reads the stock, shows it and starts the 5-second hide.
     void OnEnable() override;
-    /// Keeps the panel over its pen while the camera moves.
-    void Update() override;
     /// Creates a bag at the panel (the press on its bag picture).
     void InsBao();
     /// Starts another 5-second hide.
@@ -38,7 +34,6 @@ public:
 
 private:
     void showCount();
-    void follow();
     Sequence hideLater();
 };
 

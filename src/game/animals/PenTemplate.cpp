@@ -13,6 +13,7 @@
 #include "game/core/UiBuild.h"
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ScreenAnchor.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiButton.h"
@@ -33,6 +34,7 @@ constexpr Vec3 kClockAt{0, 1.0f, 0};
 constexpr int kPopupOrder = 5000;
 constexpr double kPopupSeconds = 1.0;
 constexpr Vec2 kTroughSize{420, 190};
+constexpr Vec3 kTroughOver{0, 1.9f, 0};  // the trough stands over the pen's roof
 const char* const kClips[] = {"wait", "eat", "proud"};
 
 // The pen stands on 2 × 2 cells: its anchor and the three behind it, drawn in a little.
@@ -124,10 +126,13 @@ Template penTemplate(const GameContent& content, int kind) {
                     hud ? trough(*hud, feedLook, animal.feed,
                                  hint.in(languageFromName(e.services().language)))
                         : nullptr;
-                if (troughPanel)
-                    troughPanel->get<ObjThucAnChuong>()->pen = &root;
-                else
+                if (troughPanel) {
+                    ScreenAnchor& anchor = troughPanel->add<ScreenAnchor>();
+                    anchor.target = &root;
+                    anchor.offset = kTroughOver;
+                } else {
                     e.log().error("scene", "no HUD for a pen's trough");
+                }
 
                 ChuongCs& pen = root.add<ChuongCs>();
                 for (size_t i = 0; i < kSlots.size(); ++i) {

@@ -39,6 +39,9 @@ public:
     static constexpr double kHideSeconds = 5;     ///< a panel's life after it is shown
     static constexpr double kShovelSeconds = 1;
     static constexpr float kGreyButton = 0.392f;  ///< colour of a disabled run button's image
+    /// The clips of a building's animation: at rest, and while a run goes on.
+    static constexpr const char* kIdleClip = "idle";
+    static constexpr const char* kWorkingClip = "working";
 
     /// One run as the building offers it now: the two inputs (warehouse group, product,
     /// amount), the output, its length and experience, and the panel's pictures.

@@ -9,7 +9,7 @@
 #include "game/factories/NhaMayThucAn.h"
 #include "game/factories/ProductionTemplate.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
@@ -72,7 +72,8 @@ Template feedMillTemplate(const GameContent& content) {
                 GameObject& wheel = e.create("NhaMayThucAn.ngoay", &root);  // first child
                 wheel.setLocalPosition(kWheelAt);
                 wheel.add<SpriteRenderer>(looks[1]);
-                wheel.add<SpriteAnimation>().turnDegreesPerSecond = kWheelDegreesPerSecond;
+                wheel.add<SpriteAnimator>().clips = {
+                    {FactoryBuilding::kIdleClip, {}}, {FactoryBuilding::kWorkingClip, {.frames = {}, .turnDegreesPerSecond = kWheelDegreesPerSecond}}};
 
                 NhaMayThucAn& mill = root.add<NhaMayThucAn>();
                 tables.into(mill);

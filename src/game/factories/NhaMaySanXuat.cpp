@@ -1,13 +1,13 @@
 #include "game/factories/NhaMaySanXuat.h"
 
-#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
 
 void NhaMaySanXuat::Awake() {
     FactoryBuilding::Awake();
-    mAni = gameObject().get<SpriteAnimation>();
+    mAni = gameObject().get<SpriteAnimator>();
 }
 
 std::optional<FactoryBuilding::Recipe> NhaMaySanXuat::recipe() const {
@@ -33,12 +33,12 @@ void NhaMaySanXuat::chonloai() {
 }
 
 void NhaMaySanXuat::whileProducing() {
-    if (mAni) mAni->play(true);
+    if (mAni) mAni->play(FactoryBuilding::kWorkingClip);
     if (GameObject* smoke = khoi.get()) smoke->setActive(false);
 }
 
 void NhaMaySanXuat::finished() {
-    if (mAni) mAni->play(false);
+    if (mAni) mAni->play(FactoryBuilding::kIdleClip);
     if (GameObject* smoke = khoi.get()) smoke->setActive(true);
 }
 

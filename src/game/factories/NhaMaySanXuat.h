@@ -10,7 +10,7 @@
 
 namespace farm {
 
-class SpriteAnimation;
+class SpriteAnimator;
 
 class NhaMaySanXuat : public FactoryBuilding {
 public:
@@ -33,7 +33,7 @@ public:
     /// The warehouse groups of input 1 and input 2 (DaiLogMainHouse::kCrops, ...).
     int group1() const { return group1_; }
     int group2() const { return group2_; }
-    SpriteAnimation* animation() const { return mAni; }
+    SpriteAnimator* animation() const { return mAni; }
 
 protected:
     NhaMaySanXuat(int group1, int group2) : group1_(group1), group2_(group2) {}
@@ -46,7 +46,7 @@ protected:
 
 private:
     const int group1_, group2_;
-    SpriteAnimation* mAni = nullptr;
+    SpriteAnimator* mAni = nullptr;
 };
 
 }  // namespace farm

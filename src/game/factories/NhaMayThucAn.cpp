@@ -8,7 +8,7 @@
 #include "game/core/ManagerGame.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/device/Log.h"
-#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PrefStore.h"
 
@@ -37,9 +37,9 @@ void NhaMayThucAn::Awake() {
     ngoay_ = gameObject().child(0);
 }
 
-SpriteAnimation* NhaMayThucAn::wheel() const {
+SpriteAnimator* NhaMayThucAn::wheel() const {
     GameObject* w = ngoay_.get();
-    return w ? w->get<SpriteAnimation>() : nullptr;
+    return w ? w->get<SpriteAnimator>() : nullptr;
 }
 
 int NhaMayThucAn::recipeCount() const {
@@ -112,17 +112,17 @@ void NhaMayThucAn::chonloai(int id) {
 }
 
 void NhaMayThucAn::whileProducing() {
-    if (SpriteAnimation* w = wheel()) w->play(true);
+    if (SpriteAnimator* w = wheel()) w->play(FactoryBuilding::kWorkingClip);
 }
 
 void NhaMayThucAn::started() {
-    if (SpriteAnimation* w = wheel()) w->play(true);
+    if (SpriteAnimator* w = wheel()) w->play(FactoryBuilding::kWorkingClip);
     if (flagIs(12, 1) && flagIs(13, 0))
         tutorialStep(engine(), [](HuongDanbandau& hd) { hd.tathdsanxuat(); });
 }
 
 void NhaMayThucAn::finished() {
-    if (SpriteAnimation* w = wheel()) w->play(false);
+    if (SpriteAnimator* w = wheel()) w->play(FactoryBuilding::kIdleClip);
 }
 
 void NhaMayThucAn::beforeAutoHide() {

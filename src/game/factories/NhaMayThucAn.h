@@ -13,7 +13,7 @@
 
 namespace farm {
 
-class SpriteAnimation;
+class SpriteAnimator;
 
 class NhaMayThucAn final : public FactoryBuilding {
 public:
@@ -37,7 +37,7 @@ public:
     /// The number of recipes (the length the tables share).
     int recipeCount() const;
     GameObject* ngoay() const { return ngoay_.get(); }
-    SpriteAnimation* wheel() const;
+    SpriteAnimator* wheel() const;
 
 protected:
     std::optional<Recipe> recipe() const override;

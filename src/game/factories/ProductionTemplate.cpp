@@ -10,7 +10,7 @@
 #include "game/factories/NhaMaySanXuat2.h"
 #include "game/factories/NhaMaySanXuat3.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
@@ -80,10 +80,10 @@ Template productionTemplate(const GameContent& content, int kind) {
                 Engine& e = root.engine();
                 root.add<SpriteRenderer>(look);
                 root.add<Collider>(cellArea(), true);
-                SpriteAnimation& work = root.add<SpriteAnimation>();
-                work.resting = look;
-                work.frames = {look + "_work_1", look + "_work_2"};
-                work.framesPerSecond = kWorkFramesPerSecond;
+                root.add<SpriteAnimator>().clips = {
+                    {FactoryBuilding::kIdleClip, {.frames = {look}}},
+                    {FactoryBuilding::kWorkingClip,
+                     {.frames = {look + "_work_1", look + "_work_2"}, .fps = kWorkFramesPerSecond}}};
 
                 GameObject& smoke = e.create(cls + ".khoi", &root);  // first child
                 smoke.setLocalPosition(kSmokeAt);

@@ -8,7 +8,7 @@
 #include "game/scenes/FarmFactoryTestKit.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "game/tutorial/TutorialTestKit.h"
-#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 
 namespace farm {
 namespace {
@@ -74,14 +74,14 @@ TEST_F(FeedMillTest, RecipeTwoIsStoredAtOnceAndItsRunMakesGoodTwo) {
     EXPECT_EQ(stock(DaiLogMainHouse::kCrops, recipe(2).inputs[0].product.id), 0);
     EXPECT_EQ(stock(DaiLogMainHouse::kCrops, recipe(2).inputs[1].product.id), 0);
     EXPECT_EQ(stored("idgiaidoan40"), 1);
-    EXPECT_TRUE(mill().wheel()->playing()) << "the wheel turns while the mill produces";
+    EXPECT_TRUE(mill().wheel()->playing(FactoryBuilding::kWorkingClip)) << "the wheel turns while the mill produces";
     fastForward(recipe(2).seconds + 1);
     EXPECT_EQ(feed(2), 1);
     EXPECT_EQ(stored("nbnhamay2"), 1);
     EXPECT_EQ(feed(0) + feed(1), 0);
     EXPECT_EQ(exp() - expBefore, recipe(2).exp);
     EXPECT_EQ(stored("idgiaidoan40"), 0);
-    EXPECT_FALSE(mill().wheel()->playing());
+    EXPECT_FALSE(mill().wheel()->playing(FactoryBuilding::kWorkingClip));
 }
 
 TEST_F(FeedMillTest, AReloadedMillResumesTheStoredRecipe) {
@@ -95,7 +95,7 @@ TEST_F(FeedMillTest, AReloadedMillResumesTheStoredRecipe) {
     EXPECT_EQ(m.idgiaidoan, FactoryBuilding::kProducing);
     EXPECT_EQ(m.timeclock, recipe(2).seconds - 40);
     advance(1.1);
-    EXPECT_TRUE(m.wheel()->playing()) << "a resumed run turns the wheel too";
+    EXPECT_TRUE(m.wheel()->playing(FactoryBuilding::kWorkingClip)) << "a resumed run turns the wheel too";
     fastForward(recipe(2).seconds - 40);
     EXPECT_EQ(feed(2), 1) << "nothing was chosen after the reload";
     EXPECT_EQ(feed(0), 0);
@@ -206,7 +206,7 @@ TEST_F(FeedMillTest, AFailingTutorialStepDoesNotStopTheMill) {
     runRecipe(1);
     EXPECT_TRUE(logged("a tutorial step failed"));
     EXPECT_EQ(mill().idgiaidoan, FactoryBuilding::kProducing);
-    EXPECT_TRUE(mill().wheel()->playing());
+    EXPECT_TRUE(mill().wheel()->playing(FactoryBuilding::kWorkingClip));
     fastForward(recipe(1).seconds + 1);
     EXPECT_EQ(feed(1), 1);
 }

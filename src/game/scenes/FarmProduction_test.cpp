@@ -9,7 +9,7 @@
 #include "game/factories/NhaMaySanXuat2.h"
 #include "game/factories/NhaMaySanXuat3.h"
 #include "game/scenes/FarmFactoryTestKit.h"
-#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
@@ -130,7 +130,7 @@ TEST_F(ProductionTest, ARunTakesItsInputsAndDeliversItsGoodWithExperience) {
         EXPECT_EQ(b.timeclock, r.seconds);
         const int expBefore = exp();
         advance(1.1);
-        EXPECT_TRUE(b.animation()->playing());
+        EXPECT_TRUE(b.animation()->playing(FactoryBuilding::kWorkingClip));
         EXPECT_FALSE(b.khoi->activeSelf());
         fastForward(r.seconds - 2);
         EXPECT_EQ(output(k.kind), 0) << "not before its time";
@@ -140,7 +140,7 @@ TEST_F(ProductionTest, ARunTakesItsInputsAndDeliversItsGoodWithExperience) {
         EXPECT_EQ(exp() - expBefore, r.exp);
         EXPECT_EQ(stored("idgiaidoan40"), 0);
         EXPECT_EQ(b.idgiaidoan, FactoryBuilding::kIdle);
-        EXPECT_FALSE(b.animation()->playing());
+        EXPECT_FALSE(b.animation()->playing(FactoryBuilding::kWorkingClip));
         EXPECT_EQ(b.gameObject().get<SpriteRenderer>()->sprite, content.kinds()[size_t(k.kind)].looks[0]);
         EXPECT_TRUE(b.khoi->activeSelf());
         EXPECT_NE(engine->find("ProductionDoneEffect"), nullptr);

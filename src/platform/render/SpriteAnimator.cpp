@@ -21,9 +21,10 @@ void SpriteAnimator::play(std::string_view name) {
                                           gameObject().name());
         return;
     }
+    if (clip_ && clip_->pulse != 0) gameObject().setLocalScale(restScale_);
     clip_ = &it->second;
     playing_ = it->first;
-    started_ = engine().time().now;
+    started_ = applied_ = engine().time().now;
     apply();
 }
 
@@ -37,11 +38,18 @@ void SpriteAnimator::apply() {
         const auto frame = size_t(std::floor(t * clip_->fps)) % clip_->frames.size();
         if (sprite_->sprite != clip_->frames[frame]) sprite_->sprite = clip_->frames[frame];
     }
-    float breath = 0;
-    if (clip_->pulse != 0 && clip_->pulseSeconds > 0)
-        breath = clip_->pulse * 0.5f *
-                 float(1 - std::cos(2 * std::numbers::pi * t / clip_->pulseSeconds));
-    gameObject().setLocalScale({restScale_.x, restScale_.y * (1 + breath), restScale_.z});
+    if (clip_->pulse != 0 && clip_->pulseSeconds > 0) {
+        const float breath = clip_->pulse * 0.5f *
+                             float(1 - std::cos(2 * std::numbers::pi * t / clip_->pulseSeconds));
+        gameObject().setLocalScale({restScale_.x, restScale_.y * (1 + breath), restScale_.z});
+    }
+    if (clip_->turnDegreesPerSecond != 0) {
+        Vec3 r = gameObject().localRotation();
+        const double now = engine().time().now;
+        r.z = float(std::fmod(r.z + clip_->turnDegreesPerSecond * (now - applied_), 360.0));
+        gameObject().setLocalRotation(r);
+        applied_ = now;
+    }
 }
 
 }  // namespace farm

@@ -1,8 +1,10 @@
 #pragma once
-// Plays named clips on its object's sprite, set by name: a clip is a list of looks shown in
-// turn at its frame rate, looping, and an optional breathing of the object's scale (its
-// height grows and shrinks by `pulse` over `pulseSeconds`). A clip runs on game time, so it
-// pauses with the game and a headless run reproduces it exactly.
+// Plays named clips on its object, set by name: a clip is a list of looks shown in turn at its
+// frame rate, looping (none leaves the sprite alone), an optional breathing of the object's
+// scale (its height grows and shrinks by `pulse` over `pulseSeconds`) and an optional turn
+// about z. A clip without turning leaves the object turned where it was; one without
+// breathing leaves the scale to others (a tap's bounce). Clips run on game time, so they
+// pause with the game and a headless run reproduces them exactly.
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ struct AnimationClip {
     double fps = 4;                   ///< frames a second
     float pulse = 0;                  ///< fraction of the height the breathing adds, 0: none
     double pulseSeconds = 1;          ///< one breath
+    float turnDegreesPerSecond = 0;   ///< 0: no turning
 };
 
 class SpriteAnimator final : public Component {
@@ -31,6 +34,7 @@ public:
     void play(std::string_view name);
     /// The clip playing, empty before the first play.
     const std::string& playing() const { return playing_; }
+    bool playing(std::string_view name) const { return playing_ == name; }
     void Update() override;
 
 private:
@@ -40,6 +44,7 @@ private:
     const AnimationClip* clip_ = nullptr;
     std::string playing_;
     double started_ = 0;
+    double applied_ = 0;  // when the turn was last advanced
     Vec3 restScale_{1, 1, 1};
 };
 

@@ -60,6 +60,24 @@ TEST_F(SpriteAnimatorTest, BreathingSwaysTheHeightAroundTheRestingScale) {
     EXPECT_EQ(animal->localScale().y, 2) << "a clip without breathing rests";
 }
 
+TEST_F(SpriteAnimatorTest, ATurningClipTurnsAtItsRateAndTheNextStopsWhereItIs) {
+    anim->clips["turn"] = {.frames = {}, .turnDegreesPerSecond = 90};
+    anim->play("turn");
+    run(1);
+    EXPECT_NEAR(animal->localRotation().z, 90, 2);
+    EXPECT_EQ(look(), "hen") << "a clip without looks leaves the sprite alone";
+    anim->play("peck");
+    run(1);
+    EXPECT_NEAR(animal->localRotation().z, 90, 2) << "stops where it is";
+}
+
+TEST_F(SpriteAnimatorTest, AClipWithoutBreathingLeavesTheScaleToOthers) {
+    anim->play("peck");
+    animal->setLocalScale({2.2f, 2.2f, 1});  // a tap's bounce
+    run(0.1);
+    EXPECT_EQ(animal->localScale().y, 2.2f);
+}
+
 TEST_F(SpriteAnimatorTest, AnUnknownClipIsLoggedAndTheCurrentOneGoesOn) {
     anim->play("peck");
     anim->play("dance");
