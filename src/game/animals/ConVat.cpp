@@ -86,7 +86,7 @@ Sequence ConVat::chaytimeclock() {
     }
 }
 
-// ---- feeding -------------------------------------------------------------------------------------
+// ---- feeding -----------------------------------------------------------------------------------
 
 void ConVat::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();

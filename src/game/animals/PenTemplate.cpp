@@ -77,7 +77,8 @@ Template feedBag() {
 }
 
 // The trough: a panel over the pen with the bag to drag, the stock and a hint.
-GameObject* trough(GameObject& hud, const std::string& feedLook, int feed, const std::string& hint) {
+GameObject* trough(GameObject& hud, const std::string& feedLook, int feed,
+                   const std::string& hint) {
     Engine& e = hud.engine();
     GameObject& panel = control(e, "ConVat.thucan", hud, {0, 0}, {0, 0}, kTroughSize);
     panel.get<UiRect>()->pivot = {0.5f, 1};  // stands on the point over the pen

@@ -32,7 +32,8 @@ Template fruitPickEffect(const std::string& fruit) {
                 e.tweens().add(burst, TweenManager::Property::LocalScale, {1.1f, 1.1f, 1},
                                kFlightSeconds, Ease::OutQuad, now);
                 // Three fruit fly up and apart, the middle one highest.
-                for (const Vec3 to : {Vec3{-0.5f, 0.8f, 0}, Vec3{0, 1.15f, 0}, Vec3{0.5f, 0.8f, 0}}) {
+                for (const Vec3 to :
+                     {Vec3{-0.5f, 0.8f, 0}, Vec3{0, 1.15f, 0}, Vec3{0.5f, 0.8f, 0}}) {
                     GameObject& f = e.create("fruit", &root);
                     f.add<SpriteRenderer>(fruit).order = kEffectOrder + 1;
                     f.setLocalScale({0.7f, 0.7f, 1});

@@ -37,7 +37,8 @@ void GocCayAnQua::OnTriggerEnter(Collider& other) {
     // The base ranks with its tree under the pointer, so both take the tree's order.
     if (auto* cellSprite = cellObject.get<SpriteRenderer>())
         for (GameObject* o : {&gameObject(), &tree->gameObject()})
-            if (auto* sprite = o->get<SpriteRenderer>()) sprite->order = cellSprite->order + kTreeAbove;
+            if (auto* sprite = o->get<SpriteRenderer>())
+                sprite->order = cellSprite->order + kTreeAbove;
     tree->idme = cell->idluoi;
     gameObject().setPosition(cellObject.position());
     cellObject.setActive(false);

@@ -89,7 +89,8 @@ void ObjTrangTri::Update() {
     if (!marker || marker->activeSelf() == shovel) return;
     marker->setActive(shovel);
     // The cell's mark draws under the decoration, where the hidden cell would.
-    if (auto* mark = marker->get<SpriteRenderer>(); mark && sprite_) mark->order = sprite_->order - 1;
+    if (auto* mark = marker->get<SpriteRenderer>(); mark && sprite_)
+        mark->order = sprite_->order - 1;
 }
 
 Sequence ObjTrangTri::taisao() {
