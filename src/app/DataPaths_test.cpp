@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <ostream>
 #include <vector>
 
 namespace farm {
@@ -22,6 +23,9 @@ struct Case {
     std::vector<const char*> named;    // places whose paths the error must name
     const char* says = "";             // and a hint it must give
 };
+
+// Names each case in test listings and failures.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 const Case kCases[] = {
     {"the chosen folder wins over both others", Place::Folder, Place::Folder, Place::Folder, "chosen", {}},
