@@ -8,6 +8,16 @@
 namespace farm {
 
 namespace {
+
+// What a user of the command line needs beyond the options.
+constexpr const char* kHelpFooter = R"(Environment:
+  FARM_ASSETS=DIR    read content and art from DIR instead of the installed copy
+  FARM_FONT_DIR=DIR  read DejaVuSans.ttf and DejaVuSans-Bold.ttf from DIR
+  XDG_DATA_HOME      the save lives in $XDG_DATA_HOME/isofarm (else ~/.local/share/isofarm)
+
+Exit status: 0 done, 1 a script expectation failed, 2 a bad argument, script line or data file.
+See farm(6) for the script commands.)";
+
 bool parseInt(const std::string& s, int* out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -28,13 +38,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
                  "Without options it opens a window and plays.",
                  "farm"};
     app.set_version_flag("-V,--version", "farm (isofarm) " FARM_VERSION, "Print the version and exit");
-    app.footer(R"(Environment:
-  FARM_ASSETS=DIR    read content and art from DIR instead of the installed copy
-  FARM_FONT_DIR=DIR  read DejaVuSans.ttf and DejaVuSans-Bold.ttf from DIR
-  XDG_DATA_HOME      the save lives in $XDG_DATA_HOME/isofarm (else ~/.local/share/isofarm)
-
-Exit status: 0 done, 1 a script expectation failed, 2 a bad argument, script line or data file.
-See farm(6) for the script commands.)");
+    app.footer(kHelpFooter);
     Options o;
     std::string dataDir, clock, lang, network, size, scene, script, exportSave, importSave;
     std::vector<std::string> prefs;
