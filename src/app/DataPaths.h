@@ -8,9 +8,9 @@ namespace farm {
 
 /// The places a data folder may be, in the order they are tried.
 struct DataPlaces {
-    std::optional<std::filesystem::path> chosen;  // FARM_ASSETS: the only place when set
+    std::optional<std::filesystem::path> chosen;        // FARM_ASSETS: the only place when set
     std::optional<std::filesystem::path> besideBinary;  // <bin>/../share/isofarm of an install tree
-    std::optional<std::filesystem::path> sourceTree;  // data/ of the sources, from the build folder only
+    std::optional<std::filesystem::path> sourceTree;    // the sources' data/, from the build folder only
 };
 
 /// The first existing folder of `places`; nullopt with every place looked in named in *error.
