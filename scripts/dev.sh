@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev
-  libbenchmark-dev fonts-dejavu-core xvfb xauth)
+  libbenchmark-dev fonts-dejavu-core xvfb xauth desktop-file-utils appstream man-db)
 
 install_missing() {
   local missing=()

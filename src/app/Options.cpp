@@ -8,6 +8,16 @@
 namespace farm {
 
 namespace {
+
+// What a user of the command line needs beyond the options.
+constexpr const char* kHelpFooter = R"(Environment:
+  FARM_ASSETS=DIR    read content and art from DIR instead of the installed copy
+  FARM_FONT_DIR=DIR  read DejaVuSans.ttf and DejaVuSans-Bold.ttf from DIR
+  XDG_DATA_HOME      the save lives in $XDG_DATA_HOME/isofarm (else ~/.local/share/isofarm)
+
+Exit status: 0 done, 1 a script expectation failed, 2 a bad argument, script line or data file.
+See farm(6) for the script commands.)";
+
 bool parseInt(const std::string& s, int* out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -22,34 +32,50 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::current_path() / "isofarm-data";
 }
 
-std::optional<Options> parseOptions(int argc, char** argv, std::string* error, bool* help) {
-    *help = false;
-    CLI::App app{"isofarm: an isometric farm game"};
+std::optional<Options> parseOptions(int argc, char** argv, std::string* error, bool* info) {
+    *info = false;
+    CLI::App app{"isofarm, an isometric farm game: grow crops, raise animals, run a farm.\n"
+                 "Without options it opens a window and plays.",
+                 "farm"};
+    app.set_version_flag("-V,--version", "farm (isofarm) " FARM_VERSION, "Print the version and exit");
+    app.footer(kHelpFooter);
     Options o;
     std::string dataDir, clock, lang, network, size, scene, script, exportSave, importSave;
     std::vector<std::string> prefs;
     long long seed = -1;
-    app.add_flag("--headless", o.headless, "run without a window");
-    app.add_option("--data-dir", dataDir, "directory of the save (default: the user's data dir)");
-    app.add_option("--clock", clock, "start the wall clock at this local time (YYYY-MM-DDTHH:MM:SS)");
-    app.add_option("--lang", lang, "device language")->check(CLI::IsMember({"en", "vi"}));
-    app.add_option("--network", network, "network reachability")->check(CLI::IsMember({"on", "off"}));
-    app.add_option("--seed", seed, "seed of the random numbers")->check(CLI::Range(0LL, 4294967295LL));
-    app.add_option("--scene", scene, "start scene, by name or build index");
-    app.add_option("--size", size, "screen size in pixels (WxH)");
-    app.add_option("--pref", prefs, "store KEY=VALUE before the first scene loads");
-    app.add_option("--script", script, "run an automation script (a file, or - for stdin)");
+    app.add_flag("--headless", o.headless, "Run without a window (for scripts and tests)");
+    app.add_option("--data-dir", dataDir, "Folder of the save (default: the user's data folder)")
+        ->type_name("DIR");
+    app.add_option("--clock", clock, "Start the wall clock at this local time")
+        ->type_name("YYYY-MM-DDTHH:MM:SS");
+    // option_text() keeps the help to what a player types: without it the checks spell out
+    // their own syntax beside each option.
+    app.add_option("--lang", lang, "Language of the texts")->check(CLI::IsMember({"en", "vi"}))
+        ->option_text("en|vi");
+    app.add_option("--network", network, "Pretend the network is reachable or not")
+        ->check(CLI::IsMember({"on", "off"}))->option_text("on|off");
+    app.add_option("--seed", seed, "Seed of the random draws (0 to 4294967295), so a run repeats")
+        ->check(CLI::Range(0LL, 4294967295LL))->option_text("N");
+    app.add_option("--scene", scene, "Start scene, by name or build index")->type_name("NAME|INDEX");
+    app.add_option("--size", size, "Screen size in pixels (default 1280x720)")->type_name("WxH");
+    app.add_option("--pref", prefs, "Store an integer in the save before the first scene loads")
+        ->type_name("KEY=VALUE");
+    app.add_option("--script", script, "Run an automation script (- reads standard input)")
+        ->type_name("FILE|-");
     auto* exporting = app.add_option("--export-save", exportSave,
-                                     "write a copy of the save to FILE and exit");
+                                     "Write a copy of the save to FILE and exit")->option_text("FILE");
     app.add_option("--import-save", importSave,
-                   "replace the save with FILE, once checked, keeping the old one beside it, "
-                   "and exit")
-        ->excludes(exporting);
+                   "Replace the save with FILE once checked, keeping the old one, and exit")
+        ->option_text("FILE")->excludes(exporting);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        *help = true;
+        *info = true;
         *error = app.help();
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
+        *info = true;
+        *error = std::string(e.what()) + "\n";
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         *error = e.what();

@@ -29,8 +29,8 @@ struct Options {
 inline std::filesystem::path saveFile(const Options& o) { return o.dataDir / "prefs.sqlite"; }
 
 /// Parses argv; on a bad argument returns nullopt with the message in *error (exit 2), and
-/// on --help the help text in *error with *help set.
-std::optional<Options> parseOptions(int argc, char** argv, std::string* error, bool* help);
+/// on --help or --version the text for standard output in *error with *info set (exit 0).
+std::optional<Options> parseOptions(int argc, char** argv, std::string* error, bool* info);
 
 /// The user's data directory: $XDG_DATA_HOME/isofarm, else ~/.local/share/isofarm.
 std::filesystem::path defaultDataDir();

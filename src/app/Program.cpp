@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/DataPaths.h"
 #include "app/SaveCommands.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
@@ -165,12 +166,6 @@ int runScript(const Options& o, ScriptHost& host) {
     return 0;
 }
 
-/// Where content, texts and art are read from; FARM_ASSETS points a run at another copy.
-std::filesystem::path assetsDir() {
-    const char* assets = std::getenv("FARM_ASSETS");
-    return assets && *assets ? std::filesystem::path(assets) : std::filesystem::path(FARM_DATA_DIR);
-}
-
 // Each start-up step below reports a failure as the message the program exits 2 with.
 
 bool openServices(const Options& o, Runtime& rt, std::string* error) {
@@ -297,13 +292,13 @@ int runProgram(const Options& o) {
     Runtime rt;
     Backend backend;
     std::string error;
-    const std::filesystem::path assets = assetsDir();
-    if (!openServices(o, rt, &error) || !openBackend(o, rt, assets, backend, &error)) {
+    const std::optional<std::filesystem::path> assets = findDataDir(dataPlaces(), &error);
+    if (!assets || !openServices(o, rt, &error) || !openBackend(o, rt, *assets, backend, &error)) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }
     const Vec2 screen = backend.window ? backend.window->size() : Vec2{float(o.width), float(o.height)};
-    if (!startGame(o, rt, screen, assets, &error)) {
+    if (!startGame(o, rt, screen, *assets, &error)) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }

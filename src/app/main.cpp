@@ -4,11 +4,11 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    bool help = false;
-    auto options = farm::parseOptions(argc, argv, &error, &help);
+    bool info = false;
+    auto options = farm::parseOptions(argc, argv, &error, &info);
     if (!options) {
-        (help ? std::cout : std::cerr) << error << (help ? "" : "\n");
-        return help ? 0 : 2;
+        (info ? std::cout : std::cerr) << error << (info ? "" : "\n");
+        return info ? 0 : 2;
     }
     return farm::runProgram(*options);
 }

@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True  # keep the repo free of __pycache__
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 
 import animals  # noqa: E402
+import appicon  # noqa: E402
 import buildings  # noqa: E402
 import crops  # noqa: E402
 import pens  # noqa: E402
@@ -82,7 +83,7 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, production, decor, goods, markers):
+                   trees, buildings, production, decor, goods, markers, appicon):
         module.build(reg)
 
     wanted = set()

@@ -50,6 +50,13 @@ def bush(s, x, y, r):
 
 def cottage():
     s = Svg(W, H)
+    draw_cottage(s)
+    return s
+
+
+def draw_cottage(s):
+    """The first look onto any document, its footprint centred on FOOT (the program's icon
+    shows it too)."""
     iso = Iso(*FOOT)
     u0, u1, v0, v1 = -0.62, 0.62, -0.55, 0.55
     shadow(s, FOOT[0] + 6, FOOT[1] + 4, 150, 62)
@@ -62,7 +69,6 @@ def cottage():
     gable_roof(s, iso, u0, u1, v0, v1, 92, 162, 0.06, ROOF, "#c98b4f")
     steps(s, iso, -0.18, v1, 0.18)
     bush(s, *iso.p(0.7, 0.72), 16)
-    return s
 
 
 def farmhouse():
