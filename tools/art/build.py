@@ -16,6 +16,7 @@ import buildings  # noqa: E402
 import crops  # noqa: E402
 import pens  # noqa: E402
 import plots  # noqa: E402
+import title  # noqa: E402
 import trees  # noqa: E402
 import decor  # noqa: E402
 import effects  # noqa: E402
@@ -81,7 +82,7 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, decor, goods, markers):
+                   trees, buildings, decor, goods, markers, title):
         module.build(reg)
 
     wanted = set()
