@@ -62,10 +62,10 @@ void buildExitBox(Engine& e, FixedTexts& texts) {
 
     GameObject& thanks = filling(e, "Home_Button_Yes.ThankYou", canvas);
     image(thanks, "ui/panel_dark_overlay");
-    GameObject& card = control(e, "panel", thanks, kCentre, {0, 0}, {900, 420});
+    GameObject& card = control(e, "panel", thanks, kCentre, {0, 0}, {1020, 580});  // covers the box
     image(card, "ui/panel");
-    image(control(e, "heart", card, {0.5f, 0}, {0, -80}, {200, 180}), "ui/thanks_heart", false);
-    texts.add(control(e, "text", card, kCentre, {0, 40}, {800, 200}), "exit.thanks", 70, false,
+    image(control(e, "heart", card, {0.5f, 0}, {0, 50}, {200, 180}), "ui/thanks_heart", false);
+    texts.add(control(e, "text", card, kCentre, {0, 70}, {860, 200}), "exit.thanks", 70, false,
               kUiBrown);
 
     Home_Button_Yes& yesButton = yes.add<Home_Button_Yes>();

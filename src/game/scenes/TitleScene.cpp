@@ -40,7 +40,7 @@ void buildTitleScene(Engine& e, const GameContent& content) {
     image(logo, "ui/title_logo", false);
     texts.add(control(e, "name", logo, kCentre, {0, -20}, {840, 170}), "title.name", 124, true,
               Color::rgba8(0xff, 0xf4, 0xdc));
-    texts.add(control(e, "tagline", logo, {0.5f, 1}, {0, -32}, {600, 56}), "title.tagline", 32,
+    texts.add(control(e, "tagline", logo, {0.5f, 1}, {0, -32}, {520, 56}), "title.tagline", 32,
               false, kUiBrown);
     SpriteAnimator& animation = logo.add<SpriteAnimator>();
     animation.clips["idle"] = idleClip();
