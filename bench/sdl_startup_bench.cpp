@@ -1,6 +1,6 @@
 // Time from process start to the first presented frame: the SDL backend's start-up (window,
-// renderer, fonts, art catalogue and its check, audio, the first farm frame drawn from SVG)
-// against a bare SDL program that opens a window and presents once. Each iteration spawns a
+// renderer, fonts, art catalogue and its check, audio, the content tables, the first frame of
+// the loading screen drawn from SVG) against a bare SDL program that opens a window and presents once. Each iteration spawns a
 // fresh process (this program again, with --child) that reports the monotonic time of its
 // first present on stdout; peak memory is the child's. Without a display both children use
 // SDL's dummy video driver.
@@ -19,12 +19,10 @@
 #include <iostream>
 #include <string>
 
+#include "game/scenes/GameScenes.h"
 #include "platform/device/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/UiGraphic.h"
-#include "platform/render/UiRect.h"
+#include "platform/render/Ui.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -64,8 +62,8 @@ int bareChild() {
     return 0;
 }
 
-/// What the game's window start does before its first frame, with a farm map as that frame.
-/// The art check runs while the window and the audio open, as it needs neither.
+/// What the game's window start does before its first frame, up to the loading screen's first
+/// frame. The art check runs while the window and the audio open, as it needs neither.
 int farmChild() {
     Log log;
     std::string error;
@@ -84,28 +82,14 @@ int farmChild() {
         std::cerr << why << "\n";
         return 2;
     }
-    Engine engine;
+    Services services;
+    services.log = &log;
+    services.audio = audio.get();
+    Engine engine(services);
     engine.ui().setCatalog(&catalog);
-    GameObject& cam = engine.create("Main Camera");
-    cam.setPosition({0, -5.84f, -10});
-    cam.add<Camera>().setSize(6.2f);
-    engine.create("background").add<SpriteRenderer>("ground/background").order = -2000;
-    for (int n = 0; n < 256; ++n) {
-        GameObject& cell = engine.create("cell");
-        cell.setPosition({(n % 16 - n / 16) * 0.725f, -(n % 16 + n / 16) * 0.365f, 0});
-        cell.add<SpriteRenderer>("ground/tile").order = -1000;
-        engine.create("plot", &cell).add<SpriteRenderer>("plots/tilled").order = n;
-        engine.create("crop", &cell).add<SpriteRenderer>("crops/crop" + std::to_string(n % 11) + "_3").order = n + 1;
-    }
-    GameObject& canvas = engine.create("Canvas");
-    canvas.add<Canvas>();
-    GameObject& coins = engine.create("coins", &canvas);
-    coins.add<UiRect>().size = {300, 72};
-    coins.add<UiImage>("ui/hud_pill");
-    GameObject& label = engine.create("label", &coins);
-    label.add<UiRect>().size = {300, 72};
-    label.add<UiText>("1250").bold = true;
-
+    engine.ui().setScreenSize(window->size());
+    registerGameScenes(engine, FARM_DATA_DIR);
+    engine.loadScene(0);
     window->pumpEvents(engine);
     engine.step(1.0 / 60);
     window->present(buildDrawList(engine, catalog));

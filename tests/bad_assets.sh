@@ -7,7 +7,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 check() {  # name, file expected in the message
     local out status
-    out=$(FARM_ASSETS="$dir/data" FARM_FONT_DIR="${fonts:-}" "$farm" --headless --data-dir "$dir/save" --script "$dir/quit.farm" 2>&1)
+    out=$(FARM_ASSETS="$dir/data" FARM_FONT_DIR="${fonts:-}" "$farm" --headless --scene Farm --data-dir "$dir/save" --script "$dir/quit.farm" 2>&1)
     status=$?
     if [ "$status" -ne 2 ] || ! grep -q "$2" <<<"$out"; then
         echo "$1: expected exit 2 naming $2, got $status: $out" >&2

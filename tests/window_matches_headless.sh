@@ -17,14 +17,14 @@ done
 # before the sanitizer can name them), so leak checking is for the headless run only.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1920x1080x24" \
-    "$farm" --data-dir "$dir/window-data" --script "$dir/window.farm" 2>"$dir/window.err" ||
+    "$farm" --scene Farm --data-dir "$dir/window-data" --script "$dir/window.farm" 2>"$dir/window.err" ||
     { echo "the window run failed:" >&2; grep -v '^ALSA' "$dir/window.err" >&2; exit 1; }
-"$farm" --headless --data-dir "$dir/headless-data" --script "$dir/headless.farm" 2>"$dir/headless.err" ||
+"$farm" --headless --scene Farm --data-dir "$dir/headless-data" --script "$dir/headless.farm" 2>"$dir/headless.err" ||
     { echo "the headless run failed:" >&2; cat "$dir/headless.err" >&2; exit 1; }
 "$same_scene" "$dir/window.png" "$dir/headless.png"
 # The check itself must see a scene change: the frame without the placed plot differs.
 printf 'wait 1.5\nscreenshot %s/empty.png\nquit\n' "$dir" > "$dir/empty.farm"
-"$farm" --headless --data-dir "$dir/empty-data" --script "$dir/empty.farm" 2>/dev/null
+"$farm" --headless --scene Farm --data-dir "$dir/empty-data" --script "$dir/empty.farm" 2>/dev/null
 if "$same_scene" "$dir/empty.png" "$dir/headless.png" 2>/dev/null; then
     echo "a frame without the placed plot passed as the same scene" >&2
     exit 1

@@ -18,6 +18,7 @@ import crops  # noqa: E402
 import pens  # noqa: E402
 import plots  # noqa: E402
 import production  # noqa: E402
+import title  # noqa: E402
 import trees  # noqa: E402
 import decor  # noqa: E402
 import effects  # noqa: E402
@@ -83,7 +84,7 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, production, decor, goods, markers, appicon):
+                   trees, buildings, production, decor, goods, markers, appicon, title):
         module.build(reg)
 
     wanted = set()

@@ -142,12 +142,21 @@ def clock(p):
     p.detail("circle", cx=36, cy=38, r=3, fill="#e8503e")
 
 
+def door_exit(p):
+    p.fill("rect", x=14, y=10, w=30, h=52, rx=3)
+    p.detail("rect", x=19, y=15, width=20, height=42, rx=2, fill="#c98b4f", stroke=OUTLINE, stroke_width=2)
+    p.detail("circle", cx=34, cy=37, r=2.5, fill=OUTLINE)
+    p.line("M40,36 L58,36", 8)
+    p.fill("polygon", points=[(52, 24), (66, 36), (52, 48)])
+
+
 ICONS = [
     ("shop", shop, "shop stall"), ("shovel", shovel, "shovel"), ("back", back, "back arrow"),
     ("music", music, "music notes"), ("music_off", music_off, "music notes, struck out"),
     ("sound", sound, "speaker with waves"), ("sound_off", sound_off, "speaker with a red cross"),
     ("settings", settings, "gear"), ("gift", gift, "gift box with red ribbon"),
     ("lock", lock, "padlock"), ("clock", clock, "clock face"),
+    ("exit", door_exit, "door with an arrow going out"),
 ]
 
 

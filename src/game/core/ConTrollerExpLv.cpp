@@ -52,6 +52,10 @@ void ConTrollerExpLv::Awake() {
         imgvatpham[i] = picture;
         if (auto* img = picture ? picture->get<UiImage>() : nullptr) VatPham[i] = img->sprite;
     }
+    if (GameObject* overlay = objlenlv.get())
+        farmHooks().addBackClosable(this, *overlay, [ref = ComponentRef<ConTrollerExpLv>(this)] {
+            if (ref) ref->BtXClick();
+        });
     engine().inspector().add("ConTrollerExpLv.number", [this] {
         return nlohmann::json::array({number[0], number[1], number[2]});
     });
@@ -66,7 +70,10 @@ void ConTrollerExpLv::Start() {
     showBar();
 }
 
-void ConTrollerExpLv::OnDestroy() { engine().inspector().remove("ConTrollerExpLv.number"); }
+void ConTrollerExpLv::OnDestroy() {
+    farmHooks().removeBackClosable(this);
+    engine().inspector().remove("ConTrollerExpLv.number");
+}
 
 void ConTrollerExpLv::showLevelIn(UiText* text) const {
     if (text) text->text = std::to_string(number[0]);

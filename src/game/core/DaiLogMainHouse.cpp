@@ -77,11 +77,16 @@ void DaiLogMainHouse::Awake() {
     farmHooks().closeWarehouse = [] {
         if (DaiLogMainHouse* d = Instance()) d->BtX();
     };
+    if (GameObject* overlay = manden.get())
+        farmHooks().addBackClosable(this, *overlay, [] {
+            if (DaiLogMainHouse* d = Instance()) d->BtX();
+        });
     engine().inspector().add("DaiLogMainHouse.ltnbcay", [this] { return nlohmann::json(ltnbcay); });
 }
 
 void DaiLogMainHouse::OnDestroy() {
     if (Instance() != this) return;
+    farmHooks().removeBackClosable(this);
     farmHooks().closeWarehouse = nullptr;
     engine().inspector().remove("DaiLogMainHouse.ltnbcay");
 }

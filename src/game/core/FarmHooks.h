@@ -3,7 +3,14 @@
 // the shop, the warehouse, the main house, full-screen adverts and the camera's touch control.
 // Each controller fills its entries when it is created and empties them when it is destroyed;
 // an empty entry is skipped, so the core runs, and is tested, without them.
+//
+// The back key (Escape, a phone's back button) closes the panel on top before anything else.
+// Each panel that it may close registers how: whether it is open, and its own close
+// operation, so the flags and the camera are freed exactly as that panel's close button does.
 #include <functional>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
 
 namespace farm {
 
@@ -24,6 +31,24 @@ struct FarmHooks {
     std::function<void()> showFullAdvert;
     /// TouchCamera.hjhe->khoa: true lets the player pan and zoom.
     std::function<void(bool on)> setCameraTouch;
+
+    /// A panel the back key closes: open while `panel` is shown, closed by its own `close`.
+    /// `layer` is the sort order of the canvas it draws on: of several open panels the highest
+    /// layer is on top (a tie: the one registered later).
+    struct BackClosable {
+        const void* owner = nullptr;
+        ObjectRef panel;
+        int layer = 0;
+        std::function<void()> close;
+    };
+    std::vector<BackClosable> backClosables;
+
+    /// Registers (or replaces) `owner`'s panel, on the layer of the canvas above `panel`.
+    void addBackClosable(const void* owner, GameObject& panel, std::function<void()> close);
+    /// Forgets `owner`'s panel (its controller is being destroyed).
+    void removeBackClosable(const void* owner);
+    /// Closes the open panel on top through its own close operation; false when none is open.
+    bool closeTopPanel() const;
 
     void message(int id) const {
         if (showTxt) showTxt(id);

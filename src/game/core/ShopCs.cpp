@@ -28,9 +28,14 @@ void ShopCs::Awake() {
     farmHooks().closeShop = [] {
         if (ShopCs* shop = Instance()) shop->BtX();
     };
+    if (GameObject* overlay = bhden.get())
+        farmHooks().addBackClosable(this, *overlay, [ref = ComponentRef<ShopCs>(this)] {
+            if (ref) ref->BtX();
+        });
 }
 
 void ShopCs::OnDestroy() {
+    farmHooks().removeBackClosable(this);
     if (instance_.get() != this) return;
     farmHooks().closeShop = nullptr;
 }

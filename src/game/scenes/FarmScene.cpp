@@ -21,6 +21,7 @@
 #include "game/factories/FeedMillTemplate.h"
 #include "game/factories/ProductionTemplate.h"
 #include "game/frontend/FrontendScene.h"
+#include "game/frontend/HomeControls.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/physics/Collider.h"
@@ -35,6 +36,8 @@ namespace {
 
 constexpr int kGroundOrder = -1000;
 constexpr int kCellMarkOrder = -900;
+// The settings button stands below the coins at the top right.
+constexpr float kSettingsTop = 118;
 
 // A diamond of `rows` × `columns` cells around the local origin, shrunk by `inset` (a fraction
 // of a cell) on every side so that it overlaps only the cells it covers, not their neighbours.
@@ -170,6 +173,9 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     buildShop(e, content);
     buildWarehouse(e, content);
     buildFrontend(e, content, camera);
+    FixedTexts texts(e, content);
+    buildExitBox(e, texts);
+    buildSettings(e, texts, *hud.canvas, kSettingsTop);
 }
 
 }  // namespace farm

@@ -6,7 +6,8 @@ namespace farm {
 
 class Engine;
 
-/// Registers every scene of the game; `dataDir` holds content, texts and art. Throws
+/// Registers every scene of the game in build order: the loading screen (0), the title (1) and
+/// "Farm" (2); `dataDir` holds content, texts and art. Throws
 /// DataError (file, path, reason) when the content is malformed.
 void registerGameScenes(Engine& engine, const std::filesystem::path& dataDir);
 

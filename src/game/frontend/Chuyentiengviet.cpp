@@ -1,0 +1,19 @@
+#include "game/frontend/Chuyentiengviet.h"
+
+#include "platform/device/Log.h"
+#include "platform/render/UiGraphic.h"
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+void Chuyentiengviet::Awake() {
+    if (engine().services().language != "Vietnamese") return;
+    if (textviet.size() != textList.size())
+        engine().log().warn("texts", std::to_string(textList.size()) + " texts but " +
+                                         std::to_string(textviet.size()) +
+                                         " Vietnamese ones; the rest stay English");
+    for (size_t i = 0; i < textList.size() && i < textviet.size(); ++i)
+        if (UiText* t = textList[i].get()) t->text = textviet[i];
+}
+
+}  // namespace farm

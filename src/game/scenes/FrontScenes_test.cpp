@@ -1,0 +1,231 @@
+// The scenes around the farm, assembled as the game runs them: the loading screen, the title,
+// and the controls the title and the farm share (settings row, exit box, back key, texts).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "game/ads/MobileFullVideo.h"
+#include "game/content/GameContent.h"
+#include "game/core/ConTrollerExpLv.h"
+#include "game/core/DaiLogMainHouse.h"
+#include "game/core/ServicesTestKit.h"
+#include "game/core/TouchCamera.h"
+#include "game/frontend/BtMusic.h"
+#include "game/frontend/BtSetting.h"
+#include "game/frontend/BtVolumm.h"
+#include "game/frontend/Chuyentiengviet.h"
+#include "game/scenes/GameScenes.h"
+#include "platform/input/Input.h"
+
+namespace farm {
+namespace {
+
+class FrontScenes : public testkit::ServicesTest {
+protected:
+    FrontScenes() { resetSwitches(); }
+    ~FrontScenes() override { resetSwitches(); }
+
+    void open(const std::string& scene, std::string language = "English") {
+        launch(std::move(language));
+        registerGameScenes(*engine, FARM_DATA_DIR);
+        // Build indexes as the command line gives them, else a scene's name.
+        const bool loaded = scene == "0"   ? engine->loadScene(0)
+                            : scene == "1" ? engine->loadScene(1)
+                                           : engine->loadScene(scene);
+        ASSERT_TRUE(loaded) << scene;
+        run(kFrame);
+    }
+    void relaunch() {
+        host.reset();
+        ads.reset();
+        engine.reset();
+        store.reset();
+        resetSwitches();
+    }
+    void back() {
+        engine->input().keyPressed("escape");
+        run(kFrame);
+    }
+    bool cameraFree() const { return TouchCamera::hjhe && TouchCamera::hjhe->khoa; }
+    int farmLoads() const {
+        int n = 0;
+        for (const std::string& line : logLines) n += line.find("level controller on") != std::string::npos;
+        return n;
+    }
+    static void resetSwitches() {
+        BtMusic::onMusic = true;
+        BtVolumm::on = true;
+    }
+};
+
+TEST_F(FrontScenes, LoadingScreenFillsItsBarAndLoadsTheTitleAt3Point3SecondsAdvertOrNot) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "an advert loaded" : "no advert");
+        network.set(online);
+        open("0");
+        run(1.5);
+        EXPECT_EQ(text("CsShowFullStartGame.phantram"), "50%");
+        EXPECT_FALSE(shown("CsShowFullStartGame.mandem"));
+        run(1.55);
+        EXPECT_EQ(text("CsShowFullStartGame.phantram"), "100%");
+        EXPECT_TRUE(shown("CsShowFullStartGame.mandem")) << "the cover falls at 3 s";
+        EXPECT_EQ(shown("AdOverlay"), online);
+        run(0.2);
+        EXPECT_EQ(engine->sceneIndex(), 0) << "still loading at 3.25 s";
+        run(0.1);
+        EXPECT_EQ(engine->sceneIndex(), 1);
+        EXPECT_TRUE(shown("BtPlay._btnPlayClick"));
+        EXPECT_EQ(shown("AdOverlay"), online) << "an advert stays up over the title";
+        EXPECT_NE(MobileFullVideo::instance(), nullptr) << "the wrapper outlives its scene";
+        relaunch();
+    }
+}
+
+TEST_F(FrontScenes, PlayPressedTwiceLoadsTheFarmOnce) {
+    open("1");
+    ASSERT_TRUE(tap("BtPlay._btnPlayClick"));
+    ASSERT_TRUE(tap("BtPlay._btnPlayClick"));
+    run(0.1);
+    EXPECT_EQ(engine->sceneName(), "Title") << "the button squeezes for 0.2 s first";
+    run(0.2);
+    EXPECT_EQ(engine->sceneName(), "Farm");
+    run(1);
+    EXPECT_EQ(farmLoads(), 1);
+}
+
+TEST_F(FrontScenes, SettingsRowOpensAndClosesAndTheButtonRestsHalfASecondAfterEachPress) {
+    open("1");
+    BtSetting& settings = *engine->find("BtSetting.click")->get<BtSetting>();
+    ASSERT_TRUE(tap("BtSetting.click"));
+    EXPECT_TRUE(settings.check);
+    EXPECT_TRUE(shown("BtMusic.click"));
+    run(0.3);
+    ASSERT_TRUE(tap("BtSetting.click"));
+    EXPECT_TRUE(settings.check) << "a press while resting does nothing";
+    run(0.25);
+    ASSERT_TRUE(tap("BtSetting.click"));
+    EXPECT_FALSE(settings.check) << "0.55 s after the first press the button works again";
+    run(0.4);
+    EXPECT_TRUE(shown("BtSetting.objbt")) << "the row slides back for 0.5 s";
+    run(0.15);
+    EXPECT_FALSE(shown("BtSetting.objbt"));
+}
+
+TEST_F(FrontScenes, MusicSwitchedOffOnTheTitleStaysOffOnTheFarm) {
+    open("1");
+    ASSERT_TRUE(tap("BtSetting.click"));
+    run(0.6);
+    ASSERT_TRUE(tap("BtMusic.click"));
+    EXPECT_FALSE(BtMusic::onMusic);
+    ASSERT_TRUE(tap("BtPlay._btnPlayClick"));
+    run(0.5);
+    ASSERT_EQ(engine->sceneName(), "Farm");
+    EXPECT_FALSE(audio.music().enabled());
+}
+
+TEST_F(FrontScenes, BackKeyTwiceOpensAndClosesTheExitBoxAndFreesTheCamera) {
+    open("Farm");
+    back();
+    EXPECT_TRUE(shown("Home_BoxExit.boxExit"));
+    EXPECT_FALSE(cameraFree());
+    back();
+    EXPECT_FALSE(shown("Home_BoxExit.boxExit"));
+    EXPECT_TRUE(cameraFree());
+}
+
+TEST_F(FrontScenes, BackKeyClosesTheOpenPanelThroughItsOwnCloseBeforeTheExitBox) {
+    struct Case {
+        const char* panel;
+        const char* overlay;
+        std::function<void()> openIt;
+    };
+    const Case cases[] = {
+        {"shop", "ShopCs.bhden", [this] { EXPECT_TRUE(tap("ShopCs.ClickBtShop")); }},
+        {"warehouse", "DaiLogMainHouse.manden", [] { DaiLogMainHouse::Instance()->showdailog(); }},
+        {"level-up dialog", "ConTrollerExpLv.objlenlv",
+         [] { ConTrollerExpLv::Instance()->addExp(100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        open("Farm");
+        c.openIt();
+        run(0.5);
+        ASSERT_TRUE(shown(c.overlay));
+        back();
+        EXPECT_FALSE(shown(c.overlay));
+        EXPECT_FALSE(shown("Home_BoxExit.boxExit"));
+        EXPECT_FALSE(Until::checkShowPanel);
+        run(0.5);
+        EXPECT_TRUE(cameraFree()) << "freed as the panel's own close frees it";
+        back();
+        EXPECT_TRUE(shown("Home_BoxExit.boxExit")) << "no panel open: the exit box";
+        relaunch();
+    }
+}
+
+TEST_F(FrontScenes, YesShowsThanksAndQuitsTwoSecondsLaterWithNoAdvertLoaded) {
+    network.set(false);
+    open("Farm");
+    back();
+    ASSERT_TRUE(tap("Home_Button_Yes.clickYesss"));
+    EXPECT_TRUE(shown("Home_Button_Yes.ThankYou"));
+    run(1.9);
+    EXPECT_FALSE(engine->quitRequested());
+    run(0.15);
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(FrontScenes, NoClosesTheBoxAtNormalSpeedWithTheCameraFree) {
+    open("Farm");
+    back();
+    engine->time().speed = 0.5;
+    ASSERT_TRUE(tap("Home_Button_No.clickNoooo"));
+    EXPECT_FALSE(shown("Home_BoxExit.boxExit"));
+    EXPECT_EQ(engine->time().speed, 1);
+    EXPECT_TRUE(cameraFree());
+    run(3);
+    EXPECT_FALSE(engine->quitRequested());
+}
+
+TEST_F(FrontScenes, FixedTextsAreEnglishUnlessTheDeviceSpeaksVietnamese) {
+    const GameContent content = GameContent::load(FARM_DATA_DIR);
+    struct Text {
+        const char* object;
+        const char* child;  // a child of the object, or null
+        const char* key;
+    };
+    struct Case {
+        const char* scene;
+        std::vector<Text> texts;
+    };
+    const Case cases[] = {
+        {"0", {{"loading", nullptr, "loading.title"}, {"name", nullptr, "title.name"}}},
+        {"1", {{"BtPlay._btnPlayClick", "label", "title.play"}, {"tagline", nullptr, "title.tagline"},
+               {"Home_Button_Yes.clickYesss", "label", "exit.yes"}, {"question", nullptr, "exit.question"}}},
+        {"Farm", {{"Home_Button_No.clickNoooo", "label", "exit.no"}}},
+    };
+    for (const char* language : {"English", "French", "Vietnamese"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + " in " + language);
+            open(c.scene, language);
+            const Language lang = languageFromName(language);
+            for (const Text& t : c.texts) {
+                GameObject* o = engine->findAny(t.object);
+                if (o && t.child) o = o->findChild(t.child);
+                UiText* shownText = o ? o->get<UiText>() : nullptr;
+                ASSERT_NE(shownText, nullptr) << t.object;
+                EXPECT_EQ(shownText->text, content.text(t.key, lang)) << t.key;
+            }
+            const Chuyentiengviet& all = *engine->findAny("Chuyentiengviet")->get<Chuyentiengviet>();
+            ASSERT_EQ(all.textList.size(), all.textviet.size());
+            if (lang == Language::Vietnamese) {
+                for (size_t i = 0; i < all.textList.size(); ++i)
+                    EXPECT_EQ(all.textList[i]->text, all.textviet[i]) << "text " << i;
+            }
+            relaunch();
+        }
+}
+
+}  // namespace
+}  // namespace farm

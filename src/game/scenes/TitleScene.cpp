@@ -1,0 +1,62 @@
+#include "game/scenes/TitleScene.h"
+
+#include "game/core/PanelParts.h"
+#include "game/frontend/BtPlay.h"
+#include "game/frontend/FrontendScene.h"
+#include "game/frontend/HomeControls.h"
+#include "platform/render/SpriteAnimator.h"
+#include "platform/render/UiButton.h"
+
+namespace farm {
+
+using namespace uibuild;
+
+namespace {
+
+constexpr Vec2 kLogoSize{1000, 366};
+constexpr Vec2 kLogoRest{0, 70};
+// The logo drops in from above the top edge.
+constexpr Vec2 kLogoStart{0, -420};
+
+// The logo breathes gently once it has landed.
+AnimationClip idleClip() {
+    AnimationClip clip;
+    clip.pulse = 0.035f;
+    clip.pulseSeconds = 1.8;
+    return clip;
+}
+
+}  // namespace
+
+void buildTitleScene(Engine& e, const GameContent& content) {
+    buildSound(e);
+    FixedTexts texts(e, content);
+    GameObject& canvas = e.create("TitleCanvas");
+    canvas.add<Canvas>();
+    image(filling(e, "backdrop", canvas), "ui/title_backdrop");
+
+    GameObject& poss = control(e, "BtPlay.poss", canvas, {0.5f, 0}, kLogoRest, kLogoSize);
+    GameObject& logo = control(e, "BtPlay.logo", canvas, {0.5f, 0}, kLogoStart, kLogoSize);
+    image(logo, "ui/title_logo", false);
+    texts.add(control(e, "name", logo, kCentre, {0, -20}, {840, 170}), "title.name", 124, true,
+              Color::rgba8(0xff, 0xf4, 0xdc));
+    texts.add(control(e, "tagline", logo, {0.5f, 1}, {0, -32}, {520, 56}), "title.tagline", 32,
+              false, kUiBrown);
+    SpriteAnimator& animation = logo.add<SpriteAnimator>();
+    animation.clips["idle"] = idleClip();
+    animation.play("idle");
+    animation.setEnabled(false);
+
+    GameObject& play = labelButton(e, "BtPlay._btnPlayClick", canvas, {0.5f, 1}, {0, -150},
+                                   {520, 190}, "ui/btn_green", "", 96, {});
+    texts.add(*play.findChild("label")->get<UiText>(), "title.play");
+    BtPlay& button = play.add<BtPlay>();
+    button.logo = &logo;
+    button.poss = &poss;
+    play.get<UiButton>()->onClick = bound(button, &BtPlay::_btnPlayClick);
+
+    buildExitBox(e, texts);
+    buildSettings(e, texts, canvas, 40);
+}
+
+}  // namespace farm
