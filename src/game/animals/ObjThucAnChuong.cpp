@@ -11,6 +11,15 @@
 
 namespace farm {
 
+void ObjThucAnChuong::Awake() {
+    Singleton<ObjThucAnChuong>::Awake();
+    farmHooks().addBackClosable(this, gameObject(), [ref = ObjectRef(&gameObject())] {
+        if (GameObject* panel = ref.get()) panel->setActive(false);
+    });
+}
+
+void ObjThucAnChuong::OnDestroy() { farmHooks().removeBackClosable(this); }
+
 void ObjThucAnChuong::OnEnable() {
     const DaiLogMainHouse* house = DaiLogMainHouse::Instance();
     Counthat = house ? house->count(DaiLogMainHouse::kFactoryGoods, idthucan) : 0;

@@ -23,6 +23,9 @@ public:
     std::string imgbaota;   ///< the picture given to each bag
     ObjectRef baocam;       ///< the bag created last
 
+    /// Lets the back key close the panel while it shows.
+    void Awake() override;
+    void OnDestroy() override;
     /// Shown: reads the stock, shows it and starts the 5-second hide.
     void OnEnable() override;
     /// Creates a bag at the panel (the press on its bag picture).

@@ -49,11 +49,24 @@ void FactoryBuilding::Awake() {
     restScale_ = gameObject().localScale();
     if (GameObject* clock = dongho.get()) mdongho = clock->get<DongHoAllGame>();
     move_ = gameObject().get<MoveObjAll>();
+    closeOnBack(objchay.get());
     if (move_)
         move_->onMoved = [this](GameObject& cell, int id) {
             postarget = &cell;
             idme = id;
         };
+}
+
+void FactoryBuilding::closeOnBack(GameObject* panel) {
+    if (!panel) return;
+    backPanels_.push_back(panel);
+    farmHooks().addBackClosable(panel, *panel, [ref = ObjectRef(panel)] {
+        if (GameObject* p = ref.get()) p->setActive(false);
+    });
+}
+
+void FactoryBuilding::OnDestroy() {
+    for (const void* panel : backPanels_) farmHooks().removeBackClosable(panel);
 }
 
 void FactoryBuilding::Start() {

@@ -73,6 +73,8 @@ public:
     void Awake() override;
     /// Arrival: probes for the cell, then resumes a stored run.
     void Start() override;
+    /// Forgets the panels the back key closes.
+    void OnDestroy() override;
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 
@@ -112,6 +114,8 @@ protected:
     void stopHideTimer() { stopSequence(demtatluachon); }
     /// Writes the state into the building and its cell's record.
     void setState(int state);
+    /// Lets the back key close `panel` (hidden, as its timer would) while it shows.
+    void closeOnBack(GameObject* panel);
     SpriteRenderer* sprite() const { return msprite; }
 
 private:
@@ -130,6 +134,7 @@ private:
     SequenceHandle dem, demtatluachon, demsanxuat;
     Vec3 restScale_{1, 1, 1};
     bool hasCell_ = false;
+    std::vector<const void*> backPanels_;  // the back key's keys for this building's panels
 };
 
 }  // namespace farm

@@ -35,6 +35,7 @@ bool flagIs(int i, int value) { return HuongDanbandau::flag(i) == value; }
 void NhaMayThucAn::Awake() {
     FactoryBuilding::Awake();
     ngoay_ = gameObject().child(0);
+    closeOnBack(dailogchon.get());
 }
 
 SpriteAnimator* NhaMayThucAn::wheel() const {
