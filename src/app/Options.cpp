@@ -27,6 +27,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     CLI::App app{"isofarm: an isometric farm game"};
     Options o;
     std::string dataDir, clock, lang, network, size, scene, script, exportSave, importSave;
+    std::string rewardedVideo;
     std::vector<std::string> prefs;
     long long seed = -1;
     app.add_flag("--headless", o.headless, "run without a window");
@@ -38,6 +39,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     app.add_option("--scene", scene, "start scene, by name or build index");
     app.add_option("--size", size, "screen size in pixels (WxH)");
     app.add_option("--pref", prefs, "store KEY=VALUE before the first scene loads");
+    app.add_option("--rewarded-video", rewardedVideo,
+                   "how rewarded videos go: load (the default), fail (to load) or close-early")
+        ->check(CLI::IsMember({"load", "fail", "close-early"}));
     app.add_option("--script", script, "run an automation script (a file, or - for stdin)");
     auto* exporting = app.add_option("--export-save", exportSave,
                                      "write a copy of the save to FILE and exit");
@@ -85,6 +89,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
         }
         o.prefs.emplace_back(p.substr(0, eq), value);
     }
+    if (!rewardedVideo.empty()) o.rewardedVideo = *rewardedVideoPlayNamed(rewardedVideo);
     if (!script.empty()) o.script = script;
     if (!exportSave.empty()) o.exportSave = exportSave;
     if (!importSave.empty()) o.importSave = importSave;

@@ -19,6 +19,7 @@ import plots  # noqa: E402
 import trees  # noqa: E402
 import decor  # noqa: E402
 import effects  # noqa: E402
+import gift  # noqa: E402
 import goods  # noqa: E402
 import house  # noqa: E402
 import icons  # noqa: E402
@@ -81,7 +82,7 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, decor, goods, markers):
+                   trees, buildings, decor, goods, markers, gift):
         module.build(reg)
 
     wanted = set()

@@ -27,7 +27,7 @@ constexpr std::string_view kRequiredTexts =
     "levelup.unlocked levelup.noItem levelup.ok production.start feedmill.choose "
     "trough.hint offer.question offer.yes offer.no offer.networkHint offer.notice "
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "
-    "gift.confirm loading.title title.play settings.music settings.sound exit.question "
+    "gift.confirm gift.yes gift.no loading.title title.play settings.music settings.sound exit.question "
     "exit.yes exit.no exit.thanks tutorial.welcome tutorial.seeds tutorial.harvest "
     "tutorial.sell tutorial.sellTap tutorial.decoration tutorial.openShop "
     "tutorial.pickInShop tutorial.placeDecoration tutorial.factory tutorial.feedMill "

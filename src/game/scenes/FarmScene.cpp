@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/GameContent.h"
+#include "game/ads/GiftScene.h"
 #include "game/animals/PenTemplate.h"
 #include "game/core/CellOccupant.h"
 #include "game/core/CodeInsMap.h"
@@ -165,6 +166,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     buildShop(e, content);
     buildWarehouse(e, content);
     buildFrontend(e, content, camera);
+    buildGift(e, content, *hud.gift);
 }
 
 }  // namespace farm
