@@ -89,8 +89,10 @@ void AdvertisementManager::OnAdRewarded() {
 
 void AdvertisementManager::OnAdClosed() {
     if (rewardBasedVideo) rewardBasedVideo->events = {};
-    if (ControlAdvertisement* gift = ControlAdvertisement::instance()) gift->HideEffectGift();
+    ControlAdvertisement* gift = ControlAdvertisement::instance();
+    if (gift) gift->HideEffectGift();
     if (numberWatchDay() > 0) RequestRewardedVideo();
+    else if (gift) gift->ShowDayUsedUp();  // a press then says the day's gifts are used up
 }
 
 }  // namespace farm

@@ -51,6 +51,8 @@ public:
     void OnAdFailedToLoad();
     void OnAdStarted();
     void OnAdRewarded();
+    /// Unsubscribes, hides the gift button and requests the next video while watches remain;
+    /// with none left the button stays, greyed, to say so when pressed.
     void OnAdClosed();
 
 private:

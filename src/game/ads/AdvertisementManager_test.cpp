@@ -69,12 +69,18 @@ TEST_F(Gifts, FourVideosADayThenNoRequestAndTheNoWatchesNotification) {
     EXPECT_EQ(coins(), 200 + 4 * 300);
     run(5);
     EXPECT_EQ(videosLoaded(), 4) << "no request after the fourth video";
-    EXPECT_FALSE(shown("ControlAdvertisement.GiftButton"));
     EXPECT_FALSE(manager().videoReady());
-    gift().ButtonGift();  // were it reached
-    run(kFrame);
-    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "YOU HAVE FINISHED VIEWING THE DAY");
-    EXPECT_FALSE(shown("ControlAdvertisement.DlogQuestion"));
+    for (int relaunched = 0; relaunched < 2; ++relaunched) {
+        SCOPED_TRACE(relaunched ? "relaunched the same day" : "after the fourth video");
+        ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift")) << "the used-up gift still answers";
+        EXPECT_EQ(text("ControlAdvertisement.NotificationText"),
+                  "YOU HAVE FINISHED VIEWING THE DAY");
+        EXPECT_FALSE(shown("ControlAdvertisement.DlogQuestion"));
+        relaunch();
+        run(5);
+        EXPECT_EQ(videosLoaded(), 4);
+    }
+    EXPECT_EQ(stored("NumberWatchDay"), 0);
 
     clock.advance(24 * 3600);  // a read on a new day starts it again
     EXPECT_EQ(manager().numberWatchDay(), 4);

@@ -1,6 +1,7 @@
 #include "game/ads/ControlAdvertisement.h"
 
 #include "game/ads/AdvertisementManager.h"
+#include "game/ads/GiftWobble.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/Until.h"
 #include "platform/render/UiGraphic.h"
@@ -19,6 +20,7 @@ void ControlAdvertisement::Start() {
     // The manager outlives scenes: its video may have loaded before this farm was built.
     AdvertisementManager* manager = AdvertisementManager::instance();
     if (manager && manager->videoReady()) ShowEffectGift();
+    if (manager && manager->numberWatchDay() <= 0) ShowDayUsedUp();
     if (manager && manager->rewardPending()) ShowReward();
 }
 
@@ -26,7 +28,22 @@ const GiftTexts& ControlAdvertisement::texts() const {
     return engine().services().language == "Vietnamese" ? textsVietnamese : textsEnglish;
 }
 
-void ControlAdvertisement::ShowEffectGift() { GiftButton.setActive(true); }
+void ControlAdvertisement::ShowEffectGift() { showButton(true); }
+
+void ControlAdvertisement::ShowDayUsedUp() { showButton(false); }
+
+void ControlAdvertisement::showButton(bool ready) {
+    GiftButton.setActive(true);
+    // Used up, the box stands still in grey and its glow goes out.
+    if (GameObject* button = GiftButton.get())
+        if (auto* glow = button->get<UiImage>()) glow->color.a = ready ? 1 : 0;
+    if (GameObject* box = GiftBox.get()) {
+        if (auto* wobble = box->get<GiftWobble>()) wobble->setEnabled(ready);
+        if (!ready) box->setLocalRotation({0, 0, 0});
+        if (auto* picture = box->get<UiImage>())
+            picture->color = ready ? Color{} : Color::rgba8(0xb0, 0xb0, 0xb0, 0xd0);
+    }
+}
 
 void ControlAdvertisement::HideEffectGift() { GiftButton.setActive(false); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The farm screen's side of the rewarded-video gift: the gift button, shown while a video is
-// ready; the question dialog (Yes plays the video, No closes it); the congratulation dialog,
+// ready, and shown still and greyed once the day's gifts are used up, so that a press can say
+// so; the question dialog (Yes plays the video, No closes it); the congratulation dialog,
 // whose confirm pays the gift; and a notification line that says why no video can be had.
 // The advertisement manager drives it through instance().
 #include <string>
@@ -33,6 +34,7 @@ public:
     UiText* CongratulateText = nullptr;
     UiText* NotificationText = nullptr;
     ObjectRef GiftButton;
+    ObjectRef GiftBox;  ///< the button's picture, with its GiftWobble
     ObjectRef DlogQuestion;      ///< Yes → ButtonYes, No → ButtonNo
     ObjectRef DlogCongratulate;  ///< its button → ButtonConfirmReward
     ObjectRef Notification;
@@ -41,12 +43,16 @@ public:
     GiftTexts textsEnglish, textsVietnamese;  ///< scene data
 
     /// Start-up: the single-instance rule (a later controller destroys its own object), the
-    /// dialogs' texts in the device language, the button if a video is already ready, and the
-    /// congratulation again if a watched video's reward was never confirmed.
+    /// dialogs' texts in the device language, the button if a video is already ready or the
+    /// day's gifts are used up, and the congratulation again if a watched video's reward was
+    /// never confirmed.
     void Start() override;
 
+    /// The button, rocking: a video is ready.
     void ShowEffectGift();
     void HideEffectGift();
+    /// The button, still and greyed: today's gifts are used up.
+    void ShowDayUsedUp();
     /// The gift button: the no-watches or no-video notification, else the question.
     void ButtonGift();
     /// Closes the question and plays the loaded video.
@@ -61,6 +67,7 @@ public:
     void RegisterNotification(const std::string& text);
 
 private:
+    void showButton(bool ready);
     Sequence ShowNotification();
     const GiftTexts& texts() const;
 

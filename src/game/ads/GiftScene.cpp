@@ -102,7 +102,10 @@ void buildGift(Engine& e, const GameContent& content, GameObject& giftButton) {
 
     c.GiftButton = &giftButton;
     giftButton.get<UiButton>()->onClick = bound(c, &ControlAdvertisement::ButtonGift);
-    if (GameObject* box = giftButton.findChild("box")) box->add<GiftWobble>();
+    if (GameObject* box = giftButton.findChild("box")) {
+        box->add<GiftWobble>();
+        c.GiftBox = box;
+    }
 }
 
 }  // namespace farm
