@@ -41,6 +41,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     app.footer(kHelpFooter);
     Options o;
     std::string dataDir, clock, lang, network, size, scene, script, exportSave, importSave;
+    std::string rewardedVideo;
     std::vector<std::string> prefs;
     long long seed = -1;
     app.add_flag("--headless", o.headless, "Run without a window (for scripts and tests)");
@@ -60,6 +61,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     app.add_option("--size", size, "Screen size in pixels (default 1280x720)")->type_name("WxH");
     app.add_option("--pref", prefs, "Store an integer in the save before the first scene loads")
         ->type_name("KEY=VALUE");
+    app.add_option("--rewarded-video", rewardedVideo,
+                   "How rewarded videos go: load (the default), fail (to load) or close-early")
+        ->check(CLI::IsMember({"load", "fail", "close-early"}))->option_text("load|fail|close-early");
     app.add_option("--script", script, "Run an automation script (- reads standard input)")
         ->type_name("FILE|-");
     auto* exporting = app.add_option("--export-save", exportSave,
@@ -111,6 +115,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
         }
         o.prefs.emplace_back(p.substr(0, eq), value);
     }
+    if (!rewardedVideo.empty()) o.rewardedVideo = *rewardedVideoPlayNamed(rewardedVideo);
     if (!script.empty()) o.script = script;
     if (!exportSave.empty()) o.exportSave = exportSave;
     if (!importSave.empty()) o.importSave = importSave;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/DesktopAdService.h"
 #include "platform/device/WallClock.h"
 
 namespace farm {
@@ -20,6 +21,7 @@ struct Options {
     std::optional<std::string> scene;         // name or build index
     int width = 1280, height = 720;
     std::vector<std::pair<std::string, int>> prefs;
+    RewardedVideoPlay rewardedVideo = RewardedVideoPlay::Normal;  // the desktop stand-in's
     std::optional<std::string> script;        // file, or "-" for standard input
     std::optional<std::filesystem::path> exportSave;  // write a copy of the save there, exit
     std::optional<std::filesystem::path> importSave;  // replace the save with that one, exit

@@ -239,7 +239,9 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
     engine.ui().setScreenSize(screen);
-    rt.ads = std::make_unique<DesktopAdService>(engine);
+    DesktopAdSettings adSettings;
+    adSettings.rewardedPlay = o.rewardedVideo;
+    rt.ads = std::make_unique<DesktopAdService>(engine, adSettings);
     rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
     engine.services().ads = rt.ads.get();
     engine.services().host = rt.host.get();

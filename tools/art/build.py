@@ -22,6 +22,7 @@ import title  # noqa: E402
 import trees  # noqa: E402
 import decor  # noqa: E402
 import effects  # noqa: E402
+import gift  # noqa: E402
 import goods  # noqa: E402
 import house  # noqa: E402
 import icons  # noqa: E402
@@ -84,7 +85,7 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, production, decor, goods, markers, appicon, title):
+                   trees, buildings, production, decor, goods, markers, appicon, title, gift):
         module.build(reg)
 
     wanted = set()

@@ -52,6 +52,16 @@ FarmHud buildFarmHud(Engine& e, const std::string& modeSprite) {
     text(coins, "", 44, true).align = TextAlign::Right;
     hud.coins = &coins;
 
+    // The gift under the coins, left of the settings button: a wrapped box in a glow.
+    GameObject& gift = control(e, "ControlAdvertisement.GiftButton", canvas, kTopRight,
+                               {-200, 118}, {170, 170});
+    gift.addName("ControlAdvertisement.ButtonGift");
+    image(gift, "ui/levelup_glow");
+    gift.add<UiButton>();
+    image(control(e, "box", gift, {0.5f, 1}, {0, -22}, {118, 118}), "ui/gift_box", false);
+    gift.setActive(false);
+    hud.gift = &gift;
+
     // Mode indicator with the shovel and back buttons, bottom left.
     GameObject& modePanel = control(e, "modePanel", canvas, kBottomLeft, {24, -24}, {210, 150});
     image(modePanel, "ui/panel");

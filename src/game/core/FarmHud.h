@@ -1,6 +1,6 @@
 #pragma once
 // The farm scene's screen controls: the HUD (level, experience bar, coins, mode indicator,
-// shovel and back buttons) and the level-up dialog.
+// shovel and back buttons, gift button) and the level-up dialog.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,9 @@ struct FarmHud {
     GameObject* shovel = nullptr;     ///< ManagerGame.selectmode[2]
     GameObject* btback = nullptr;     ///< ManagerGame.btback, hidden until a placing mode
     GameObject* backHand = nullptr;   ///< BtBackHd.bantay
+    /// ControlAdvertisement.GiftButton, hidden until a video is ready; its child "box" is the
+    /// picture of the gift, turning about its base.
+    GameObject* gift = nullptr;
 };
 
 struct LevelUpDialog {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/GameContent.h"
+#include "game/ads/GiftScene.h"
 #include "game/animals/PenTemplate.h"
 #include "game/core/CellOccupant.h"
 #include "game/core/CodeInsMap.h"
@@ -176,6 +177,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     FixedTexts texts(e, content);
     buildExitBox(e, texts);
     buildSettings(e, texts, *hud.canvas, kSettingsTop);
+    buildGift(e, content, *hud.gift);
 }
 
 }  // namespace farm

@@ -65,11 +65,13 @@ AdOverlay& AdOverlay::open(Engine& engine, AdFormat format, int seconds, Callbac
     Engine::BuildScope scope(engine);
     GameObject& root = engine.create("AdOverlay");
     engine.keepAcrossScenes(root);
-    root.add<Canvas>().sortOrder = kOverlaySortOrder;
+    Canvas& canvas = root.add<Canvas>();
+    canvas.sortOrder = kOverlaySortOrder;
+    canvas.capturesInput = true;  // nothing under the advert reacts: no press, pan, zoom or key
 
     GameObject& cover = engine.create("AdOverlay.cover", &root);
     cover.add<UiRect>().fillParent();
-    cover.add<UiImage>().color = kCover;  // blocks the pointer: nothing under it is pressed
+    cover.add<UiImage>().color = kCover;
 
     const bool rewarded = format == AdFormat::RewardedVideo;
     GameObject& title = control(engine, "AdOverlay.title", cover, {0.5f, 0}, {0, 80}, {1400, 120});

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop stand-in's advert on screen: a cover over the whole screen and every other
-// canvas, a title, a countdown, a "visit" control and a close button. It is a root kept
-// across scene loads, so an advert shown just before a scene change stays up until closed.
+// canvas, a title, a countdown, a "visit" control and a close button. It takes all input
+// while it shows (Canvas::capturesInput). It is a root kept across scene loads, so an advert
+// shown just before a scene change stays up until closed.
 //
 // Objects, for scripts: "AdOverlay" (root), "AdOverlay.countdown" (text),
 // "AdOverlay.close" and "AdOverlay.visit" (buttons).

@@ -40,6 +40,8 @@ public:
         }
         state_ = State::Showing;
         const bool rewarded = format_ == AdFormat::RewardedVideo;
+        if (rewarded && settings_.rewardedPlay == RewardedVideoPlay::CloseEarly)
+            engine_.scheduler().invoke([this] { close(); }, settings_.rewardedSeconds / 2.0, this);
         AdOverlay::Callbacks cb;
         cb.close = [this] { close(); };
         cb.visit = [this] { raise(&AdEvents::leavingApplication); };
@@ -60,6 +62,9 @@ private:
         std::string failure;
         if (unitId_.empty()) failure = "no ad unit id";
         else if (!engine_.network().reachable()) failure = "no network connection";
+        else if (format_ == AdFormat::RewardedVideo &&
+                 settings_.rewardedPlay == RewardedVideoPlay::FailToLoad)
+            failure = "no advert available";
         if (!failure.empty()) {
             state_ = State::Idle;
             note(std::string(formatName(format_)) + " failed to load: " + failure);
@@ -109,6 +114,13 @@ private:
 };
 
 }  // namespace
+
+std::optional<RewardedVideoPlay> rewardedVideoPlayNamed(std::string_view name) {
+    if (name == "load") return RewardedVideoPlay::Normal;
+    if (name == "fail") return RewardedVideoPlay::FailToLoad;
+    if (name == "close-early") return RewardedVideoPlay::CloseEarly;
+    return std::nullopt;
+}
 
 DesktopAdService::DesktopAdService(Engine& engine, DesktopAdSettings settings)
     : engine_(engine), settings_(std::move(settings)) {}

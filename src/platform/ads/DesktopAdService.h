@@ -3,13 +3,25 @@
 // be played and tested. An advert loads after a short delay when the network is reachable at
 // that moment and fails to load otherwise; a shown advert covers the screen (AdOverlay) with
 // a countdown and a close button. Every event comes from the engine's scheduler.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ads/AdService.h"
 
 namespace farm {
 
 class Engine;
+
+/// How the stand-in's rewarded videos go, so that scripts and tests can reach every path.
+enum class RewardedVideoPlay {
+    Normal,      ///< load when the network is reachable; pay once watched to the end
+    FailToLoad,  ///< every load fails, as when no advert is available
+    CloseEarly,  ///< load, then close by themselves halfway through, unpaid
+};
+
+/// The setting's names on the command line: "load", "fail", "close-early"; nothing for others.
+std::optional<RewardedVideoPlay> rewardedVideoPlayNamed(std::string_view name);
 
 struct DesktopAdSettings {
     /// Game seconds from load() to `loaded` or `failedToLoad`.
@@ -20,6 +32,7 @@ struct DesktopAdSettings {
     int rewardedSeconds = 10;
     /// What a rewarded video pays (the game decides what it grants for it).
     AdReward reward{"coins", 1};
+    RewardedVideoPlay rewardedPlay = RewardedVideoPlay::Normal;
 };
 
 class DesktopAdService final : public AdService {

@@ -32,8 +32,9 @@ struct AdFixture : ::testing::Test {
     DesktopAdService service{engine};
     std::vector<std::string> events;
 
-    std::unique_ptr<Advert> advert(AdFormat format, std::string unit = "test/unit") {
-        auto ad = service.createAdvert(format, std::move(unit));
+    std::unique_ptr<Advert> advert(AdFormat format, std::string unit = "test/unit",
+                                   AdService* from = nullptr) {
+        auto ad = (from ? *from : service).createAdvert(format, std::move(unit));
         ad->events.loaded = [this] { events.push_back("loaded"); };
         ad->events.failedToLoad = [this](const std::string& m) {
             events.push_back("failed: " + m);
@@ -75,6 +76,8 @@ struct AdFixture : ::testing::Test {
         run(kFrame);
         return true;
     }
+
+    bool shown(const char* name) { return engine.find(name) != nullptr; }
 
     std::string countdownText() {
         GameObject* obj = engine.find("AdOverlay.countdown");
@@ -168,6 +171,44 @@ TEST_F(AdFixture, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         expected.push_back("closed");
         EXPECT_EQ(events, expected);
     }
+}
+
+TEST_F(AdFixture, TheRewardedVideoSettingMakesItLoadFailOrCloseEarly) {
+    struct Case {
+        RewardedVideoPlay play;
+        Strings expected;
+    } cases[] = {
+        {RewardedVideoPlay::Normal, {"loaded", "opened", "started", "rewarded coins 1", "closed"}},
+        {RewardedVideoPlay::FailToLoad, {"failed: no advert available"}},
+        {RewardedVideoPlay::CloseEarly, {"loaded", "opened", "started", "closed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.play));
+        events.clear();
+        DesktopAdSettings settings;
+        settings.rewardedPlay = c.play;
+        DesktopAdService playing(engine, settings);
+        auto ad = advert(AdFormat::RewardedVideo, "test/unit", &playing);
+        ad->load();
+        run(2);
+        if (ad->show()) {
+            run(4.9);
+            EXPECT_TRUE(shown("AdOverlay")) << "nothing closes before halfway";
+            run(5.2);
+            if (shown("AdOverlay")) tap("AdOverlay.close");
+        }
+        EXPECT_EQ(events, c.expected);
+        EXPECT_FALSE(shown("AdOverlay"));
+
+        auto fullScreen = advert(AdFormat::FullScreen, "test/unit", &playing);
+        fullScreen->load();
+        run(2);
+        EXPECT_TRUE(fullScreen->isLoaded()) << "full-screen adverts are not affected";
+    }
+    EXPECT_EQ(rewardedVideoPlayNamed("load"), RewardedVideoPlay::Normal);
+    EXPECT_EQ(rewardedVideoPlayNamed("fail"), RewardedVideoPlay::FailToLoad);
+    EXPECT_EQ(rewardedVideoPlayNamed("close-early"), RewardedVideoPlay::CloseEarly);
+    EXPECT_EQ(rewardedVideoPlayNamed("Fail"), std::nullopt);
 }
 
 TEST_F(AdFixture, FollowingTheAdvertLeavesTheApplication) {

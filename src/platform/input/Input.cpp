@@ -74,9 +74,11 @@ void Input::wheel(float steps) { queue_.push_back({Event::Kind::Wheel, {}, {}, {
 // ---- frame phases ---------------------------------------------------------------------------
 
 void Input::dispatchEvents() {
+    captured_ = engine_.ui().inputCaptured();
     while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
     updateTouches();
-    if (held_ && !pressedNow_ && pressTarget_) send(&PointerHandler::OnDrag, eventAt(pointer_));
+    if (held_ && !pressedNow_ && pressTarget_ && !captured_)
+        send(&PointerHandler::OnDrag, eventAt(pointer_));
 }
 
 void Input::endFrame() {
@@ -208,7 +210,7 @@ const Touch& Input::touch(int i) const {
 }
 
 bool Input::keyDown(std::string_view name) const {
-    return std::find(keys_.begin(), keys_.end(), name) != keys_.end();
+    return !captured_ && std::find(keys_.begin(), keys_.end(), name) != keys_.end();
 }
 
 bool Input::pointerOverUi() const { return engine_.ui().blocksPointer(pointer_); }

@@ -12,6 +12,11 @@
 // then order, of its own or its nearest ancestor's SpriteRenderer; then the later-created
 // object), or to that object's nearest ancestor with a PointerHandler; if none of them has
 // one, to nobody. Drag and release go to the object that took the press.
+//
+// While a canvas that captures input is shown (a full-screen advert), nothing under it reacts:
+// presses land on that canvas, a press held from before gets no drags (its release still
+// ends it, over the screen controls), and polling reports no pointer press, hold or release,
+// no touches, no wheel and no keys.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -66,15 +71,15 @@ public:
     Vec2 pointerScreen() const { return pointer_; }
     /// The pointer in the world through the main camera; (0, 0, 0) without a camera.
     Vec3 pointerWorld() const;
-    bool pointerHeld() const { return held_; }
-    bool pointerPressed() const { return pressedNow_; }
-    bool pointerReleased() const { return releasedNow_; }
+    bool pointerHeld() const { return held_ && !captured_; }
+    bool pointerPressed() const { return pressedNow_ && !captured_; }
+    bool pointerReleased() const { return releasedNow_ && !captured_; }
     /// Held touches (in the order fed), then those that ended this frame.
-    int touchCount() const { return int(touches_.size()); }
+    int touchCount() const { return captured_ ? 0 : int(touches_.size()); }
     /// Throws std::out_of_range outside [0, touchCount()).
     const Touch& touch(int i) const;
     bool keyDown(std::string_view name) const;
-    float wheelDelta() const { return wheel_; }
+    float wheelDelta() const { return captured_ ? 0 : wheel_; }
     /// A shown screen control that blocks the pointer is under it now.
     bool pointerOverUi() const;
     /// The map object holding the current press, else null.
@@ -104,6 +109,7 @@ private:
     Vec2 pointer_;
     bool held_ = false, pressedNow_ = false, releasedNow_ = false;
     bool uiPress_ = false;
+    bool captured_ = false;  // a capturing canvas was shown when this frame's events came
     Vec2 pressScreen_;
     Vec3 pressWorld_;
     ObjectRef pressTarget_;

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 
 namespace farm {
@@ -220,6 +221,56 @@ TEST_F(InputTest, TouchesReportPhasesAndDeltas) {
                     }));
     frame();
     EXPECT_THROW(input.touch(0), std::out_of_range);
+}
+
+TEST_F(InputTest, NothingUnderACapturingCanvasReacts) {
+    std::vector<std::string> seen;
+    engine.create("poll").add<Poll>(&seen);
+    thing("plot", {0, 0});
+    thing("held", {3, 0});
+    // A canvas drawn below the capturing one, with a control over the plot.
+    GameObject& hud = canvas("hud", 0);
+    control(hud, "hudButton", {0.5f, 0.5f}, {}, {100, 100}).add<UiImage>();
+    GameObject& advert = canvas("advert", 10);
+    advert.get<Canvas>()->capturesInput = true;
+    GameObject& close = control(advert, "close", {1, 0}, {-20, 20}, {100, 100});
+    close.add<UiImage>();
+    int closes = 0;
+    close.add<UiButton>().onClick = [&] { ++closes; };
+    advert.setActive(false);
+
+    input.pointerDown(px({3, 0}));  // held from before the advert
+    frame();
+    advert.setActive(true);
+    seen.clear();
+    frame();
+    input.pointerMove(px({3.5f, 0}));
+    input.setTouches({{0, {300, 300}}});
+    input.wheel(2);
+    input.keyPressed("escape");
+    frame();
+    input.pointerUp();
+    frame();
+    tap(px({0, 0}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"held.down", "held.up"}))
+        << "no drag under the advert and no press of the plot";
+    EXPECT_EQ(seen, std::vector<std::string>(5, "----"))
+        << "no press, hold, release, touch, wheel or key is heard";
+    EXPECT_EQ(engine.ui().hitTest(px({0, 0})), &advert) << "the HUD below is covered";
+    EXPECT_TRUE(input.pointerOverUi());
+
+    const Rect r = *engine.ui().screenRect(close);
+    tap({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_EQ(closes, 1) << "the capturing canvas's own controls still work";
+
+    advert.setActive(false);
+    journal.clear();
+    seen.clear();
+    input.setTouches({{0, {300, 300}}});
+    input.wheel(1);
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"---- wheel 1 0:stationary@300+0"}));
+    EXPECT_EQ(engine.ui().hitTest(px({0, 0}))->name(), "hudButton");
 }
 
 }  // namespace

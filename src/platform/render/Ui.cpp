@@ -92,8 +92,17 @@ GameObject* Ui::hitTest(Vec2 px) const {
         if ((!clip || clip->contains(px)) && frame.screenRect().contains(px) && blocks(obj))
             hit = &obj;
     };
-    for (Canvas* canvas : canvasesInOrder()) walkCanvas(*this, *canvas, visit);
+    for (Canvas* canvas : canvasesInOrder()) {
+        if (canvas->capturesInput) hit = &canvas->gameObject();  // covers all drawn before it
+        walkCanvas(*this, *canvas, visit);
+    }
     return hit;
+}
+
+bool Ui::inputCaptured() const {
+    for (Canvas* canvas : canvasesInOrder())
+        if (canvas->capturesInput) return true;
+    return false;
 }
 
 std::optional<Rect> Ui::screenRect(const GameObject& control) const {

@@ -72,9 +72,12 @@ public:
 
     // ---- screen controls -------------------------------------------------------------------
     /// The topmost shown screen control under `px` that blocks the pointer (an enabled image
-    /// or text with raycastTarget, or a scroll list's viewport), else null.
+    /// or text with raycastTarget, or a scroll list's viewport), else null. Below a shown
+    /// canvas that captures input, that canvas itself is hit everywhere.
     GameObject* hitTest(Vec2 px) const;
     bool blocksPointer(Vec2 px) const { return hitTest(px) != nullptr; }
+    /// A shown canvas that captures input exists (Canvas::capturesInput).
+    bool inputCaptured() const;
     /// Where a shown screen control lies on screen now; nothing when it is hidden or under no
     /// canvas.
     std::optional<Rect> screenRect(const GameObject& control) const;

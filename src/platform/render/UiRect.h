@@ -21,6 +21,10 @@ namespace farm {
 class Canvas final : public Listed<Canvas, &Ui::canvases> {
 public:
     int sortOrder = 0;
+    /// While shown, this canvas takes all input, as a full-screen advert does: a press
+    /// anywhere reaches only its own controls and those of canvases drawn above it, and no
+    /// component hears touches, the wheel, keys or the pointer's state (Input).
+    bool capturesInput = false;
 };
 
 class UiRect final : public Component {

@@ -1,0 +1,98 @@
+#include "game/ads/AdvertisementManager.h"
+
+#include "game/ads/ControlAdvertisement.h"
+#include "platform/device/Log.h"
+#include "platform/device/WallClock.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/PrefStore.h"
+
+namespace farm {
+
+namespace {
+constexpr const char* kWatchesKey = "NumberWatchDay";
+constexpr const char* kDayKey = "DayNow";
+constexpr const char* kPendingKey = "RewardPending";
+}  // namespace
+
+void AdvertisementManager::Awake() {
+    if (instance_) {
+        engine().destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    engine().keepAcrossScenes(gameObject());
+    if (AdService* ads = engine().services().ads)
+        rewardBasedVideo = ads->createAdvert(AdFormat::RewardedVideo, IdRewardedVideoAndroid);
+    else
+        engine().log().info("ads", "no advertising service: no rewarded-video gift");
+    if (numberWatchDay() > 0) RequestRewardedVideo();
+}
+
+void AdvertisementManager::OnDestroy() { rewardBasedVideo.reset(); }
+
+int AdvertisementManager::numberWatchDay() {
+    PrefStore& store = engine().store();
+    const int today = engine().clock().now().day;
+    if (store.hasKey(kWatchesKey) && store.getInt(kDayKey) == today) {
+        const int left = store.getInt(kWatchesKey);
+        if (left >= 0 && left <= MaxWatch) return left;
+        engine().log().warn("ads", "stored gifts left today " + std::to_string(left) +
+                                       " is outside 0 to " + std::to_string(MaxWatch) +
+                                       ": ignored, the day starts again");
+    }
+    store.setInt(kWatchesKey, MaxWatch);
+    store.setInt(kDayKey, today);
+    return MaxWatch;
+}
+
+void AdvertisementManager::setNumberWatchDay(int watches) {
+    engine().store().setInt(kWatchesKey, watches);
+}
+
+bool AdvertisementManager::rewardPending() const {
+    return engine().store().getInt(kPendingKey) != 0;
+}
+
+void AdvertisementManager::setRewardPending(bool pending) {
+    engine().store().setInt(kPendingKey, pending ? 1 : 0);
+}
+
+void AdvertisementManager::RequestRewardedVideo() {
+    if (!rewardBasedVideo) return;
+    AdEvents& ev = rewardBasedVideo->events;
+    ev.loaded = [this] { OnAdLoaded(); };
+    ev.failedToLoad = [this](const std::string&) { OnAdFailedToLoad(); };
+    ev.started = [this] { OnAdStarted(); };
+    ev.closed = [this] { OnAdClosed(); };
+    ev.rewarded = [this](const AdReward&) { OnAdRewarded(); };
+    rewardBasedVideo->load();
+}
+
+bool AdvertisementManager::videoReady() const {
+    return rewardBasedVideo && rewardBasedVideo->isLoaded();
+}
+
+void AdvertisementManager::OnAdLoaded() {
+    if (ControlAdvertisement* gift = ControlAdvertisement::instance()) gift->ShowEffectGift();
+}
+
+// A failed load waits for the next closed video or the next launch: nothing is retried.
+void AdvertisementManager::OnAdFailedToLoad() {}
+
+void AdvertisementManager::OnAdStarted() {}
+
+void AdvertisementManager::OnAdRewarded() {
+    setNumberWatchDay(numberWatchDay() - 1);
+    setRewardPending(true);
+    if (ControlAdvertisement* gift = ControlAdvertisement::instance()) gift->ShowReward();
+}
+
+void AdvertisementManager::OnAdClosed() {
+    if (rewardBasedVideo) rewardBasedVideo->events = {};
+    ControlAdvertisement* gift = ControlAdvertisement::instance();
+    if (gift) gift->HideEffectGift();
+    if (numberWatchDay() > 0) RequestRewardedVideo();
+    else if (gift) gift->ShowDayUsedUp();  // a press then says the day's gifts are used up
+}
+
+}  // namespace farm

@@ -1,0 +1,15 @@
+#pragma once
+// The farm scene's rewarded-video gift: the advertisement manager (kept for the whole run),
+// the gift controller with its question and congratulation dialogs and notification line,
+// and the behaviour of the HUD's gift button.
+namespace farm {
+
+class Engine;
+class GameContent;
+class GameObject;
+
+/// `giftButton` is the HUD's hidden gift button with a UiButton and its picture in a child
+/// named "box".
+void buildGift(Engine& engine, const GameContent& content, GameObject& giftButton);
+
+}  // namespace farm
