@@ -20,6 +20,7 @@ import trees  # noqa: E402
 import decor  # noqa: E402
 import effects  # noqa: E402
 import goods  # noqa: E402
+import guide  # noqa: E402
 import house  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
@@ -81,7 +82,7 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, decor, goods, markers):
+                   trees, buildings, decor, goods, markers, guide):
         module.build(reg)
 
     wanted = set()

@@ -21,6 +21,7 @@
 #include "game/frontend/FrontendScene.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
+#include "game/tutorial/TutorialPanels.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -165,6 +166,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     buildShop(e, content);
     buildWarehouse(e, content);
     buildFrontend(e, content, camera);
+    buildTutorialGuide(e, content);
 }
 
 }  // namespace farm
