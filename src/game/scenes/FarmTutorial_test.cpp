@@ -1,6 +1,7 @@
 // The first-play guide on the assembled farm: the opening and its blocking, each step's
 // panels, hands and camera moves as the player's own taps reach them, the later guides by
 // their operations, and panels that keep clear of what they point at on every screen.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,12 +165,14 @@ TEST_F(FirstPlayGuideTest, TheFirstPartThroughThePlayersOwnTaps) {
     EXPECT_EQ(notHidden({"hdBan", "TouchManHinh"}), std::vector<std::string>{});
     EXPECT_TRUE(shown("hdbamNhaHang"));
     EXPECT_TRUE(houseReacts());
+    advance(0.6);  // the dialog slides in
     tapUi("DaiLogMainHouse.BtX");
     EXPECT_FALSE(shown("hd2")) << "the house has not been pressed yet";
     advance(0.2);
     tap(houseMiddle());
     EXPECT_EQ(hd().kthd[1], 1);
     EXPECT_FALSE(shown("hdbamNhaHang"));
+    advance(0.6);
     tapUi("DaiLogMainHouse.BtX");
     EXPECT_TRUE(shown("hd2"));
     EXPECT_EQ(hd().kthd[3], 1);
@@ -192,6 +195,7 @@ TEST_F(FirstPlayGuideTest, TheFirstPartThroughThePlayersOwnTaps) {
 
 TEST_F(FirstPlayGuideTest, EveryFieldRipeningBeforeTheFirstHarvestTakesTheCameraToItself) {
     // First part done, first harvest not: the flags are kept and flag 5 is clear.
+    store->setInt("kthd17", 1);
     for (int cell : {40, 120}) {
         const std::string n = std::to_string(cell);
         store->setInt("id" + n, 1);
@@ -215,6 +219,7 @@ TEST_F(FirstPlayGuideTest, EveryFieldRipeningBeforeTheFirstHarvestTakesTheCamera
 }
 
 TEST_F(FirstPlayGuideTest, LaterGuidesShowAndHideWithTheirStepsAndControls) {
+    store->setInt("kthd17", 1);  // the first part done, the later steps not
     launchFarm();
     advance(2.5);
     struct Case {
@@ -248,6 +253,7 @@ TEST_F(FirstPlayGuideTest, LaterGuidesShowAndHideWithTheirStepsAndControls) {
 }
 
 TEST_F(FirstPlayGuideTest, ChoosingAFeedAfterTheHintShowsTheProduceHintAtOnce) {
+    store->setInt("kthd17", 1);  // the first part done, the later steps not
     launchFarm();
     GameObject& mill = engine->create("mill");
     mill.setPosition({2, 1, 0});
@@ -343,8 +349,9 @@ TEST_F(FirstPlayGuideTest, GuidePanelsNeverCoverWhatTheyPointAtOnAnyScreen) {
         const Vec3 cell = cellObject(kTutorialCell).position();
         const Rect cellRect = mapRect(cell, {1.45f, 0.73f});
         EXPECT_FALSE(overlaps(panelOf("dailog1"), cellRect)) << size;
-        // The map hand stands on the cell at its share of the screen's height.
-        const float handH = GuideMapHand::kScreenShare * screen.y, handW = handH * 150 / 190;
+        // The map hand stands on the cell at its share of the screen's shorter side.
+        const float handH = GuideMapHand::kScreenShare * std::min(screen.x, screen.y);
+        const float handW = handH * 150 / 190;
         const Vec2 tip = camera.worldToScreen(cell);
         EXPECT_FALSE(overlaps(panelOf("dailog1"), {tip.x - handW / 2, tip.y - handH, handW, handH}))
             << size << ": covers the hand";

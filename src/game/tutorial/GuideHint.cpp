@@ -108,7 +108,7 @@ std::optional<GuideHint::Target> GuideHint::target() const {
     if (tip.x < 0 || tip.y < 0 || tip.x > canvas.x || tip.y > canvas.y) return std::nullopt;
     const float ppu = camera->pixelsPerUnit() / s;
     const Vec2 half = clearSize * (ppu / 2);
-    const float above = clearAboveShare * canvas.y;
+    const float above = clearAboveShare * std::min(canvas.x, canvas.y);
     return Target{{tip.x - half.x, tip.y - half.y - above, 2 * half.x, 2 * half.y + above}, tip};
 }
 

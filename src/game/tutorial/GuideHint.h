@@ -36,7 +36,7 @@ public:
     std::optional<Vec3> worldPoint;   ///< else a fixed map point
     Vec3 worldOffset;
     Vec2 clearSize{1.45f, 0.73f};  ///< map area kept free around a map target, world units
-    /// And this share of the screen's height above it: a map hand standing there.
+    /// And this share of the screen's shorter side above it: a map hand standing there.
     float clearAboveShare = 0;
 
     ObjectRef hand;   ///< UiImage of `handDown`/`handUp`, its pivot at the fingertip

@@ -7,7 +7,7 @@ namespace farm {
 
 class GuideMapHand final : public Component {
 public:
-    /// The hand's height as a share of the screen's height.
+    /// The hand's height as a share of the screen's shorter side.
     static constexpr float kScreenShare = 0.17f;
     /// The art's height in world units at scale 1.
     static constexpr float kArtHeight = 1.9f;

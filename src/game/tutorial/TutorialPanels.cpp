@@ -85,6 +85,7 @@ public:
         return root.add<GuideHint>();
     }
 
+
     /// A cream panel with `message`; with a button below the text when `buttonText` is set.
     /// A panel without a button tells and lets presses through.
     GameObject& panel(GameObject& parent, const std::string& message, float px,
@@ -95,6 +96,7 @@ public:
         const bool withButton = !buttonText.empty();
         const float h = textH + 2 * kPadding + (withButton ? kButtonSize.y + 24 : 0);
         GameObject& p = control(e_, "panel", parent, kCentre, {0, 0}, {width, h});
+        p.addName(parent.name() + ".panel");  // scripts read the guide's text here
         image(p, "ui/panel", withButton);
         text(control(e_, "text", p, {0.5f, 0}, {0, kPadding}, {textW, textH}), message, px, false,
              kUiBrown);
@@ -118,6 +120,7 @@ public:
         const float px = 40;
         const float w = std::min(600.0f, float(characters(message)) * px * 0.6f + 2 * 28);
         GameObject& t = control(e_, "tag", parent, {0, 0}, {0, 0}, {w, 84});
+        t.addName(parent.name() + ".tag");
         image(t, "ui/panel", false);
         text(control(e_, "text", t, kCentre, {0, -2}, {w - 40, 60}), message, px, false,
              kUiBrown);
@@ -267,7 +270,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
     };
     GuideHint& sell = atHouse("hdBan", "tutorial.sell");
     // The selling hint is the way into the warehouse while the house does not react.
-    sell.panel->setName("DaiLogMainHouse.showdailog");
+    sell.panel->addName("DaiLogMainHouse.showdailog");
     sell.panel->get<UiImage>()->raycastTarget = true;
     sell.panel->add<UiButton>().onClick = openWarehouse;
     g.hdBan = &sell.gameObject();
