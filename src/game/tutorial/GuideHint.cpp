@@ -126,9 +126,10 @@ void GuideHint::Update() {
     const float g = guideScale(canvas);
     const auto t = target();
     if (!t) {
-        showParts(false, panelAtTopWithoutTarget);
+        showParts(false, idle != Idle::Hidden);
         const Vec2 size = sizeOf(panel, g);
-        place(panel.get(), {canvas.x / 2, kTopRow + size.y / 2}, {0.5f, 0.5f}, g);
+        const float y = idle == Idle::Top ? kTopRow + size.y / 2 : canvas.y / 2;
+        place(panel.get(), {canvas.x / 2, y}, {0.5f, 0.5f}, g);
         return;
     }
     showParts(true, true);

@@ -6,7 +6,7 @@
 //
 // The hint's own object fills its canvas; `hand`, `tag`, `ring` and `panel` are its children, each
 // pinned by its top-left anchor. Without a target on screen they hide, except a panel that may
-// wait at the top of the screen (a step whose target comes and goes, like a shop card).
+// wait at the top or in the middle of the screen (see Idle).
 #include <optional>
 
 #include "platform/render/DrawList.h"
@@ -45,7 +45,11 @@ public:
     ObjectRef panel;  ///< beside the target
     /// Room the panel leaves for another hint's hand on the same target (when `hand` is unset).
     Vec2 handRoom{0, 0};
-    bool panelAtTopWithoutTarget = false;
+    /// Where the panel goes while there is no target: nowhere (hidden), at the top of the
+    /// screen (a step whose target comes and goes), or in the middle (a guide that points at
+    /// nothing).
+    enum class Idle { Hidden, Top, Middle };
+    Idle idle = Idle::Hidden;
     const char* handDown = "ui/guide_hand";
     const char* handUp = "ui/guide_hand_up";
 

@@ -143,8 +143,10 @@ public:
                        const char* button, const char* opName, void (HuongDanbandau::*op)()) {
         GameObject& root = filling(e_, std::string("HuongDanbandau.") + field, canvas);
         image(root, "ui/panel_dark_overlay");
-        panel(root, say(message), 52, 1200, say(button), bound(hd_, op),
-              std::string("HuongDanbandau.") + opName);
+        GuideHint& sizing = root.add<GuideHint>();  // sizes and centres the panel, no target
+        sizing.idle = GuideHint::Idle::Middle;
+        sizing.panel = &panel(root, say(message), 52, 1200, say(button), bound(hd_, op),
+                              std::string("HuongDanbandau.") + opName);
         root.setActive(false);
         return root;
     }
@@ -298,7 +300,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
     g.hdlaytrongshop = &pick.gameObject();
     GuideHint& place = b.hint(high, "hddatvattrangtri");
     place.handRoom = kHandSize;  // hdlaytrongshop's hand stands on the same card
-    place.panelAtTopWithoutTarget = true;
+    place.idle = GuideHint::Idle::Top;
     place.panel = &b.panel(place.gameObject(), b.say("tutorial.placeDecoration"), kTextPx);
     g.hddatvattrangtri = &place.gameObject();
     GuideHint& factory = b.hint(high, "hd3");
