@@ -118,7 +118,7 @@ public:
     /// A small label riding beside a hand.
     GameObject& tag(GameObject& parent, const std::string& message) {
         const float px = 40;
-        const float w = std::min(600.0f, float(characters(message)) * px * 0.6f + 2 * 28);
+        const float w = std::min(640.0f, float(characters(message)) * px * 0.7f + 2 * 28);
         GameObject& t = control(e_, "tag", parent, {0, 0}, {0, 0}, {w, 84});
         t.addName(parent.name() + ".tag");
         image(t, "ui/panel", false);
