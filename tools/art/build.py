@@ -24,6 +24,7 @@ import decor  # noqa: E402
 import effects  # noqa: E402
 import gift  # noqa: E402
 import goods  # noqa: E402
+import guide  # noqa: E402
 import house  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
@@ -85,7 +86,8 @@ def fmt_size(svg):
 def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
-                   trees, buildings, production, decor, goods, markers, appicon, title, gift):
+                   trees, buildings, production, decor, goods, markers, appicon, title, gift,
+                   guide):
         module.build(reg)
 
     wanted = set()

@@ -21,7 +21,9 @@ std::string shortDuration(int seconds) {
     return out;
 }
 
-void ShopCardLook::OnEnable() {
+void ShopCardLook::OnEnable() { showGrowTime(); }
+
+void ShopCardLook::showGrowTime() {
     UiText* label = growText.get();
     ManagerGame* mg = ManagerGame::Instance();
     if (!label || !mg || growCrop < 0 || size_t(growCrop) >= mg->timepttungcay.size()) return;
@@ -30,6 +32,9 @@ void ShopCardLook::OnEnable() {
 
 void ShopCardLook::Update() {
     fitPicture();
+    // The seed list stays shown while the shop is closed (scaled to nothing), so a change of
+    // the growing times (the tutorial's first seeds) would not reach it through OnEnable.
+    showGrowTime();
     if (GameObject* ribbon = levelRibbon.get()) {
         const bool locked = button && !button->interactable;
         if (ribbon->activeSelf() != locked) ribbon->setActive(locked);

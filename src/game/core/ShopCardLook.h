@@ -22,11 +22,12 @@ public:
 
     /// The card's list was shown: the growing time is read again.
     void OnEnable() override;
-    /// Fits a changed picture and follows the lock.
+    /// Fits a changed picture, follows the lock and the growing time in force.
     void Update() override;
 
 private:
     void fitPicture();
+    void showGrowTime();
     std::string fitted_;
 };
 

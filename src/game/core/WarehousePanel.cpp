@@ -23,7 +23,7 @@ namespace {
 constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
 constexpr Vec2 kPanelSize{1500, 860};
 constexpr Vec2 kShownAt{0, 30};
-constexpr Vec2 kHiddenAt{0, 1500};  // below the screen
+constexpr Vec2 kHiddenAt{0, 4000};  // below the screen, a tall phone's too
 constexpr float kTile = 190;
 constexpr float kGap = 20;
 constexpr int kColumns = 4;

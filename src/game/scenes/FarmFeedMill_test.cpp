@@ -19,8 +19,9 @@ struct FeedMillTest : testkit::FarmFactoryTest {
     testkit::RecordingGuide guide;
 
     /// The tutorial at the factory steps: the cell-selection step is long done.
+    /// The first part of the tutorial done, the feed mill's steps still ahead.
     void launchWithGuide() {
-        store->setInt("kthd0", 1);
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 17}) store->setInt("kthd" + std::to_string(i), 1);
         launch();
         HuongDanbandau::Instance()->guide = &guide;
     }

@@ -25,11 +25,13 @@
 #include "game/frontend/HomeControls.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
+#include "game/tutorial/TutorialPanels.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
+#include "platform/render/UiRect.h"
 
 namespace farm {
 
@@ -39,6 +41,7 @@ constexpr int kGroundOrder = -1000;
 constexpr int kCellMarkOrder = -900;
 // The settings button stands below the coins at the top right.
 constexpr float kSettingsTop = 118;
+constexpr int kSettingsSortOrder = 2;  // over the HUD and the tutorial's blocker, under the shop
 
 // A diamond of `rows` × `columns` cells around the local origin, shrunk by `inset` (a fraction
 // of a cell) on every side so that it overlaps only the cells it covers, not their neighbours.
@@ -176,8 +179,12 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     buildFrontend(e, content, camera);
     FixedTexts texts(e, content);
     buildExitBox(e, texts);
-    buildSettings(e, texts, *hud.canvas, kSettingsTop);
+    // Above the first play's screen blocker: music, sound and quitting are never held back.
+    GameObject& settings = e.create("Settings");
+    settings.add<Canvas>().sortOrder = kSettingsSortOrder;
+    buildSettings(e, texts, settings, kSettingsTop);
     buildGift(e, content, *hud.gift);
+    buildTutorialGuide(e, content);
 }
 
 }  // namespace farm

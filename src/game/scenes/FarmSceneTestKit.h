@@ -11,6 +11,7 @@
 #include "game/core/FarmTestKit.h"
 #include "game/core/GameClock.h"
 #include "game/scenes/FarmScene.h"
+#include "game/tutorial/HuongDanbandau.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
@@ -20,10 +21,12 @@ struct FarmSceneTest : FarmTest {
     GameContent content = GameContent::load(FARM_DATA_DIR);
     ManagerGame* mg = nullptr;
 
-    /// Launches the farm with the tutorial's first part done, unless the test stores flags of
-    /// its own.
+    /// Launches the farm with every step of the tutorial done, so that no guide shows,
+    /// unless the test stores flag 17 itself.
     void launchFarm() {
-        if (!store->hasKey("kthd17")) store->setInt("kthd17", 1);
+        if (!store->hasKey("kthd17"))
+            for (int i = 0; i < HuongDanbandau::kFlagCount; ++i)
+                store->setInt("kthd" + std::to_string(i), 1);
         engine->registerScene("Farm", [this](Engine& e) { buildFarmScene(e, content); });
         ASSERT_TRUE(engine->loadScene("Farm"));
         mg = ManagerGame::Instance();

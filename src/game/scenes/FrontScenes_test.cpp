@@ -16,6 +16,7 @@
 #include "game/frontend/BtVolumm.h"
 #include "game/frontend/Chuyentiengviet.h"
 #include "game/scenes/GameScenes.h"
+#include "game/tutorial/HuongDanbandau.h"
 #include "platform/input/Input.h"
 
 namespace farm {
@@ -148,6 +149,11 @@ TEST_F(FrontScenes, BackKeyClosesTheOpenPanelThroughItsOwnCloseBeforeTheExitBox)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
+        launch();
+        for (int i = 0; i < HuongDanbandau::kFlagCount; ++i)  // no guide holds the camera
+            store->setInt("kthd" + std::to_string(i), 1);
+        store->commit();
+        relaunch();
         open("Farm");
         c.openIt();
         run(0.5);

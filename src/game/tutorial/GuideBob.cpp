@@ -1,0 +1,35 @@
+#include "game/tutorial/GuideBob.h"
+
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+void GuideBob::OnEnable() {
+    rest_ = pulse > 0 ? gameObject().localScale() : gameObject().localPosition();
+    running_ = true;
+    leg(true);
+}
+
+void GuideBob::OnDisable() {
+    running_ = false;
+    engine().tweens().kill(tween_);
+    if (pulse > 0)
+        gameObject().setLocalScale(rest_);
+    else
+        gameObject().setLocalPosition(rest_);
+}
+
+void GuideBob::leg(bool outward) {
+    if (!running_) return;
+    const bool scaling = pulse > 0;
+    const Vec3 to = !outward ? rest_ : scaling ? rest_ * (1 + pulse) : rest_ + offset;
+    const auto property =
+        scaling ? TweenManager::Property::LocalScale : TweenManager::Property::LocalPosition;
+    tween_ = engine().tweens().add(gameObject(), property, to, halfPeriod, Ease::OutQuad,
+                                   engine().scheduler().now(),
+                                   [self = ComponentRef<GuideBob>(this), outward] {
+                                       if (GuideBob* b = self.get()) b->leg(!outward);
+                                   });
+}
+
+}  // namespace farm

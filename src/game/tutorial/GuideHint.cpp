@@ -1,0 +1,153 @@
+#include "game/tutorial/GuideHint.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/UiGraphic.h"
+#include "platform/render/UiRect.h"
+
+namespace farm {
+
+namespace {
+
+// The fingertip of the hand art, as a fraction of its height from the top.
+constexpr float kTipDown = 0.979f;
+constexpr float kTipUp = 0.021f;
+// Below the HUD's top row: where a panel waits while its target is away.
+constexpr float kTopRow = 170;
+
+float clampInside(float v, float half, float length) {
+    const float lo = GuideHint::kMargin + half;
+    return std::clamp(v, lo, std::max(lo, length - GuideHint::kMargin - half));
+}
+
+void place(GameObject* part, Vec2 at, Vec2 pivot, float scale) {
+    if (!part) return;
+    UiRect* r = part->get<UiRect>();
+    if (!r) return;
+    r->anchorMin = r->anchorMax = {0, 0};
+    r->pivot = pivot;
+    r->setAnchoredPosition(at);
+    part->setLocalScale({scale, scale, 1});
+}
+
+Vec2 sizeOf(const ObjectRef& part, float scale) {
+    const GameObject* o = part.get();
+    const UiRect* r = o ? o->get<UiRect>() : nullptr;
+    return r ? r->size * scale : Vec2{0, 0};
+}
+
+void setShown(const ObjectRef& part, bool shown) {
+    if (GameObject* o = part.get(); o && o->activeSelf() != shown) o->setActive(shown);
+}
+
+}  // namespace
+
+HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas) {
+    const float m = GuideHint::kMargin, gap = GuideHint::kGap;
+    HintPlacement out;
+    out.handUp = hand.y > 0 && tip.y - hand.y < m;
+    // The panel keeps clear of the target and of the hand standing on it.
+    float top = clear.y, bottom = clear.y + clear.h, left = clear.x, right = clear.x + clear.w;
+    if (hand.y > 0) {
+        top = std::min(top, out.handUp ? tip.y : tip.y - hand.y);
+        bottom = std::max(bottom, out.handUp ? tip.y + hand.y : tip.y);
+        left = std::min(left, tip.x - hand.x / 2);
+        right = std::max(right, tip.x + hand.x / 2);
+    }
+    const bool fitsAbove = top - m - gap >= panel.y;
+    const bool fitsBelow = canvas.y - m - gap - bottom >= panel.y;
+    // Beyond the hand reads as one gesture: the text, then the hand, then the target.
+    const bool above = fitsAbove && (!out.handUp || !fitsBelow);
+    if (above || fitsBelow) {
+        const float y = above ? top - gap - panel.y / 2 : bottom + gap + panel.y / 2;
+        out.panelCentre = {clampInside(tip.x, panel.x / 2, canvas.x), y};
+        return out;
+    }
+    // Neither above nor below: beside it, on the wider side.
+    const bool toRight = canvas.x - right >= left;
+    const float x = toRight ? right + gap + panel.x / 2 : left - gap - panel.x / 2;
+    out.panelCentre = {clampInside(x, panel.x / 2, canvas.x),
+                       clampInside(tip.y, panel.y / 2, canvas.y)};
+    return out;
+}
+
+float GuideHint::guideScale(Vec2 canvas) {
+    if (canvas.x <= 0) return 1;
+    return std::clamp(canvas.y / canvas.x * 0.9f, 1.0f, 1.6f);
+}
+
+void GuideHint::pointAt(Vec3 world) {
+    uiTarget = nullptr;
+    worldTarget = nullptr;
+    worldPoint = world;
+}
+
+void GuideHint::pointAt(GameObject* control) {
+    uiTarget = control;
+    worldTarget = nullptr;
+    worldPoint.reset();
+}
+
+std::optional<GuideHint::Target> GuideHint::target() const {
+    Ui& ui = engine().ui();
+    const float s = ui.canvasScale();
+    if (uiTarget) {
+        const auto r = ui.screenRect(*uiTarget.get());
+        // A closed shop keeps its cards shown but scales them to nothing.
+        if (!r || r->w < 1 || r->h < 1) return std::nullopt;
+        const Rect ref{r->x / s, r->y / s, r->w / s, r->h / s};
+        return Target{ref, {ref.x + ref.w / 2, ref.y + ref.h / 2}};
+    }
+    std::optional<Vec3> at = worldPoint;
+    if (GameObject* o = worldTarget.get()) at = o->position();
+    const Camera* camera = ui.mainCamera();
+    if (!at || !camera) return std::nullopt;
+    const Vec2 tip = camera->worldToScreen(*at + worldOffset) * (1 / s);
+    const Vec2 canvas = ui.canvasSize();
+    if (tip.x < 0 || tip.y < 0 || tip.x > canvas.x || tip.y > canvas.y) return std::nullopt;
+    const float ppu = camera->pixelsPerUnit() / s;
+    const Vec2 half = clearSize * (ppu / 2);
+    const float above = clearAboveShare * std::min(canvas.x, canvas.y);
+    return Target{{tip.x - half.x, tip.y - half.y - above, 2 * half.x, 2 * half.y + above}, tip};
+}
+
+void GuideHint::showParts(bool shown, bool panelShown) const {
+    setShown(hand, shown);
+    setShown(tag, shown);
+    setShown(ring, shown);
+    setShown(panel, panelShown);
+}
+
+void GuideHint::OnEnable() { Update(); }
+
+void GuideHint::Update() {
+    const Vec2 canvas = engine().ui().canvasSize();
+    const float g = guideScale(canvas);
+    const auto t = target();
+    if (!t) {
+        showParts(false, idle != Idle::Hidden);
+        const Vec2 size = sizeOf(panel, g);
+        const float y = idle == Idle::Top ? kTopRow + size.y / 2 : canvas.y / 2;
+        place(panel.get(), {canvas.x / 2, y}, {0.5f, 0.5f}, g);
+        return;
+    }
+    showParts(true, true);
+    const Vec2 handSize = hand ? sizeOf(hand, g) : handRoom * g;
+    const HintPlacement p = placeHint(t->clear, t->tip, handSize, sizeOf(panel, g), canvas);
+    if (GameObject* h = hand.get()) {
+        place(h, t->tip, {0.5f, p.handUp ? kTipUp : kTipDown}, g);
+        if (GameObject* art = h->child(0))
+            if (auto* img = art->get<UiImage>()) img->sprite = p.handUp ? handUp : handDown;
+        // Level with the hand's palm, on whichever side has room for it.
+        const Vec2 tagSize = sizeOf(tag, g);
+        const float y = t->tip.y + (p.handUp ? 0.6f : -0.6f) * handSize.y;
+        const bool right = t->tip.x + handSize.x / 2 + tagSize.x + kMargin <= canvas.x;
+        const float x = right ? t->tip.x + handSize.x * 0.35f : t->tip.x - handSize.x * 0.35f;
+        place(tag.get(), {x, y}, {right ? 0.0f : 1.0f, 0.5f}, g);
+    }
+    place(ring.get(), t->tip, {0.5f, 0.5f}, g);
+    place(panel.get(), p.panelCentre, {0.5f, 0.5f}, g);
+}
+
+}  // namespace farm

@@ -1,0 +1,79 @@
+#pragma once
+// Keeps a guide's screen controls beside what the guide points at, every frame, at any window
+// size and wherever the camera is: a hand with its fingertip on the target, a ring centred on
+// it, and a panel above or below it that never covers the target or the hand. The target is a
+// screen control (a shop card, a HUD button) or a point of the map seen through the camera.
+//
+// The hint's own object fills its canvas; `hand`, `tag`, `ring` and `panel` are its children, each
+// pinned by its top-left anchor. Without a target on screen they hide, except a panel that may
+// wait at the top or in the middle of the screen (see Idle).
+#include <optional>
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/Component.h"
+
+namespace farm {
+
+/// Where a hint's parts go, in reference pixels of a canvas (origin top-left, y down).
+struct HintPlacement {
+    bool handUp = false;  ///< the hand points up from below the tip (no room above it)
+    Vec2 panelCentre;
+};
+
+/// Places a panel of `panel` size beside `clear` (the target's area, which it must not
+/// cover), on a canvas of `canvas` size. The hand of `hand` size stands on `tip`, above it
+/// when there is room; the panel goes beyond the hand, or on the target's other side when
+/// that side lacks room, or beside it; it always stays inside the canvas.
+HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas);
+
+class GuideHint final : public Component {
+public:
+    static constexpr float kMargin = 24;  ///< reference px kept free at the canvas edges
+    static constexpr float kGap = 18;     ///< reference px between a panel and what it avoids
+
+    ObjectRef uiTarget;               ///< a screen control: it is the target while it shows
+    ObjectRef worldTarget;            ///< else a map object, at its position plus `worldOffset`
+    std::optional<Vec3> worldPoint;   ///< else a fixed map point
+    Vec3 worldOffset;
+    Vec2 clearSize{1.45f, 0.73f};  ///< map area kept free around a map target, world units
+    /// And this share of the screen's shorter side above it: a map hand standing there.
+    float clearAboveShare = 0;
+
+    ObjectRef hand;   ///< UiImage of `handDown`/`handUp`, its pivot at the fingertip
+    ObjectRef tag;    ///< a short label riding beside the hand, on the side with room
+    ObjectRef ring;   ///< centred on the target
+    ObjectRef panel;  ///< beside the target
+    /// Room the panel leaves for another hint's hand on the same target (when `hand` is unset).
+    Vec2 handRoom{0, 0};
+    /// Where the panel goes while there is no target: nowhere (hidden), at the top of the
+    /// screen (a step whose target comes and goes), or in the middle (a guide that points at
+    /// nothing).
+    enum class Idle { Hidden, Top, Middle };
+    Idle idle = Idle::Hidden;
+    const char* handDown = "ui/guide_hand";
+    const char* handUp = "ui/guide_hand_up";
+
+    /// Points at a map point from now on (the previous targets are dropped).
+    void pointAt(Vec3 world);
+    /// Points at a screen control from now on; null points at nothing.
+    void pointAt(GameObject* control);
+
+    /// Shown: placed at once, so no frame draws the parts where they were last.
+    void OnEnable() override;
+    /// Every frame: reads the camera and the target, then places the parts.
+    void Update() override;
+
+    /// Portrait screens get larger guides so that their texts stay readable: the factor for a
+    /// canvas of `canvas` reference pixels.
+    static float guideScale(Vec2 canvas);
+
+private:
+    struct Target {
+        Rect clear;  // reference px
+        Vec2 tip;
+    };
+    std::optional<Target> target() const;
+    void showParts(bool shown, bool panelShown) const;
+};
+
+}  // namespace farm
