@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kGroundOrder = -1000;
 constexpr int kCellMarkOrder = -900;
+// The water at the edges of the background art.
+const Color kOpenSea = Color::rgba8(0x5b, 0xb5, 0xe0);
 
 // A diamond of `rows` × `columns` cells around the local origin, shrunk by `inset` (a fraction
 // of a cell) on every side so that it overlaps only the cells it covers, not their neighbours.
@@ -133,7 +135,11 @@ void buildFarmScene(Engine& e, const GameContent& content) {
 
     GameObject& camera = e.create("Main Camera");
     camera.setPosition(layout::kCameraStart);
-    camera.add<Camera>().setSize(layout::kCameraHalfHeight);
+    const Vec2 screen = e.ui().screenSize();
+    Camera& view = camera.add<Camera>();
+    view.setSize(layout::openingHalfHeight(screen.x / screen.y));
+    // Beyond the edges of the background art, seen from far back on upright screens: open sea.
+    view.background = kOpenSea;
     for (size_t i = 0; i < layout::kCameraBounds.size(); ++i)
         e.create("TouchCamera.Moc[" + std::to_string(i) + "]").setPosition(layout::kCameraBounds[i]);
 
