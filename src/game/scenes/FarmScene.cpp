@@ -155,13 +155,14 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     buildHouse(e);
 
     const int plotKind = content.kindOf(KindClass::FieldPlot);
-    FarmHud hud = buildFarmHud(e, mg.ListImgStt[size_t(plotKind)]);
+    FarmHud hud = buildFarmHud(e, content, mg.ListImgStt[size_t(plotKind)]);
     mg.tragthai = hud.tragthai;
     mg.btback = hud.btback;
+    mg.shovelOn = hud.shovelOn;
     hud.coins->add<CoinAddMinus>();
     ComponentRef<ManagerGame> manager(&mg);
     hud.shovel->get<UiButton>()->onClick = [manager] {
-        if (manager) manager->selectmode(2);
+        if (manager) manager->toggleShovel();
     };
     BtBackHd& backHint = hud.btback->add<BtBackHd>();
     backHint.bantay = hud.backHand;
