@@ -104,7 +104,9 @@ def flowers(s, rnd, count):
 
 
 def water(s, rnd):
-    s.rect(0, 0, W, H, fill=s.radial([(0, "#7cc8ec"), (0.7, "#5bb5e0"), (1, "#3f9fd0")],
+    # Flat at the edges, so the open sea beyond the art (far-back views on upright screens)
+    # continues it without a seam.
+    s.rect(0, 0, W, H, fill=s.radial([(0, "#7cc8ec"), (0.7, "#5bb5e0"), (1, "#5bb5e0")],
                                      0.5, 0.5, 0.75))
     for _ in range(90):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)

@@ -82,6 +82,17 @@ def round_button(colour, size, lip):
     return s, c, c - lip / 2, r
 
 
+def mode_ring(size=130):
+    """A gold ring drawn around a round button whose mode is on."""
+    s = Svg(size, size)
+    c = size / 2
+    s.circle(c, c, c - 10, fill="none", stroke="#ffcf3f", stroke_width=16, opacity=0.45)
+    s.circle(c, c, c - 8, fill="none", stroke=OUTLINE, stroke_width=10)
+    s.circle(c, c, c - 8, fill="none", stroke=s.linear([(0, "#fff09a"), (1, "#e0a21a")], 0, 0, 1, 1),
+             stroke_width=6)
+    return s
+
+
 def close_button():
     s, cx, cy, r = round_button("red", 80, 7)
     k = r * 0.38
@@ -181,6 +192,7 @@ def build(reg):
             slice_=[36, 30, 36, 36])
     reg.add("ui/btn_round", round_button("green", 110, 9)[0], "round green button for an icon")
     reg.add("ui/btn_close", close_button(), "round red close button with a white X")
+    reg.add("ui/mode_ring", mode_ring(), "gold ring around a round button whose mode is on")
     reg.add("ui/coin", coin(), "gold coin with a star and a highlight")
     reg.add("ui/hud_pill", hud_pill(), "translucent dark pill behind a HUD number (9-slice)",
             slice_=[36, 30, 36, 30])

@@ -129,7 +129,8 @@ void ConVat::OnPointerUp(const PointerEvent& e) {
 
 void ConVat::collect() {
     setState(kHungry);
-    if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance()) levels->addExp(expAdd);
+    if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance())
+        levels->addExp(expAdd, RewardOrigin::world(gameObject().position()));
     if (aniMe) aniMe->play(nameani[kHungry]);
     if (DaiLogMainHouse* house = DaiLogMainHouse::Instance())
         house->changeCount(DaiLogMainHouse::kAnimalProducts, idsp, 1);

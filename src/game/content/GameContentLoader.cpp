@@ -24,7 +24,7 @@ constexpr std::string_view kRequiredTexts =
     "warehouse.countPrefix warehouse.sell warehouse.next warehouse.group0 "
     "warehouse.group1 warehouse.group2 shop.title shop.tab0 shop.tab1 shop.tab2 "
     "shop.seeds shop.unlockPrefix shop.back levelup.title levelup.levelPrefix "
-    "levelup.unlocked levelup.noItem levelup.ok production.start feedmill.choose "
+    "levelup.unlocked levelup.noItem levelup.ok hud.exp production.start feedmill.choose "
     "trough.hint offer.question offer.yes offer.no offer.networkHint offer.notice "
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "
     "gift.confirm gift.yes gift.no loading.title title.play title.name title.tagline "

@@ -39,10 +39,12 @@ void CoinAddMinus::show() {
 
 void CoinAddMinus::save() { engine().store().setInt(kKey, Coin); }
 
-void CoinAddMinus::addCoin(int add) {
+void CoinAddMinus::addCoin(int add, std::optional<RewardOrigin> from) {
     Coin = saturatingAdd(Coin, add);
     show();
     save();
+    if (RewardFloaters* floaters = RewardFloaters::Instance(); floaters && from)
+        floaters->fly(RewardFloaters::Counter::Coins, add, *from);
 }
 
 void CoinAddMinus::minusCoin(int minus) {

@@ -2,6 +2,9 @@
 // The coin balance: shown in the text on its own object, stored under "coinshow" (200 on a
 // fresh store). Callers read Coin for price checks and show message 0 themselves when it is
 // short; minusCoin never takes more than the balance.
+#include <optional>
+
+#include "game/core/RewardFloaters.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -19,7 +22,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void addCoin(int add);
+    /// Adds coins; given where they were earned, a "+N" flies from there to the balance.
+    void addCoin(int add, std::optional<RewardOrigin> from = std::nullopt);
     /// Takes `minus` coins if the balance allows; otherwise changes nothing and says nothing.
     void minusCoin(int minus);
 

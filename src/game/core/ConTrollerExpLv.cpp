@@ -90,7 +90,9 @@ void ConTrollerExpLv::showBar() {
     if (thanhLoadLv) thanhLoadLv->fillAmount = float(number[1]) / float(number[2]);
 }
 
-void ConTrollerExpLv::addExp(int expAdd) {
+void ConTrollerExpLv::addExp(int expAdd, std::optional<RewardOrigin> from) {
+    if (RewardFloaters* floaters = RewardFloaters::Instance(); floaters && from)
+        floaters->fly(RewardFloaters::Counter::Experience, expAdd, *from);
     number[1] = saturatingAdd(number[1], expAdd);
     if (number[1] >= number[2]) levelUp();
     showBar();

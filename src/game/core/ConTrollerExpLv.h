@@ -5,9 +5,11 @@
 // levels 6, 11, 16, … ("nbGiaiDoan"). A level-up opens the level-up dialog, unlocks the
 // level-locked items and tells the main house, the warehouse and the advert service.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/RewardFloaters.h"
 #include "platform/scene/Engine.h"
 
 namespace farm {
@@ -47,8 +49,9 @@ public:
     void OnDestroy() override;
 
     /// Adds experience; raises the level by at most one per call (a surplus beyond the next
-    /// target stays, and the next call raises again).
-    void addExp(int expAdd);
+    /// target stays, and the next call raises again). Given where it was earned, a "+N XP"
+    /// flies from there to the bar.
+    void addExp(int expAdd, std::optional<RewardOrigin> from = std::nullopt);
     /// The level-up dialog's close button.
     void BtXClick();
 

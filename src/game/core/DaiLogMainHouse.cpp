@@ -9,6 +9,7 @@
 #include "game/core/Until.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "platform/device/Log.h"
+#include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/store/PrefStore.h"
@@ -220,8 +221,13 @@ void DaiLogMainHouse::ClickSell() {
     }
     if (*n < 1) showStock(*g, size_t(idcanxuli));
     if (khoaban) return;
-    if (CoinAddMinus* wallet = CoinAddMinus::coincs()) wallet->addCoin(coins);
-    if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance()) levels->addExp(exp);
+    // The rewards fly from the sell button.
+    std::optional<RewardOrigin> from;
+    if (GameObject* button = btSell.get())
+        if (auto r = engine().ui().screenRect(*button))
+            from = RewardOrigin::screen({r->x + r->w / 2, r->y + r->h / 2});
+    if (CoinAddMinus* wallet = CoinAddMinus::coincs()) wallet->addCoin(coins, from);
+    if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance()) levels->addExp(exp, from);
 }
 
 void DaiLogMainHouse::showStock(Group& g, size_t i) {

@@ -1,6 +1,7 @@
 #include "game/core/FarmHud.h"
 
 #include "game/content/GameContent.h"
+#include "game/core/RewardFloaters.h"
 #include "game/core/UiBuild.h"
 #include "platform/render/UiButton.h"
 
@@ -25,7 +26,7 @@ GameObject& roundButton(Engine& e, std::string name, GameObject& parent, Vec2 an
 
 }  // namespace
 
-FarmHud buildFarmHud(Engine& e, const std::string& modeSprite) {
+FarmHud buildFarmHud(Engine& e, const GameContent& content, const std::string& modeSprite) {
     FarmHud hud;
     GameObject& canvas = e.create("HUD");
     canvas.add<Canvas>().sortOrder = 0;
@@ -68,8 +69,12 @@ FarmHud buildFarmHud(Engine& e, const std::string& modeSprite) {
     GameObject& indicator = control(e, "ManagerGame.tragthai", modePanel, kCentre, {0, 0}, {145, 73});
     image(indicator, modeSprite, false);
     hud.tragthai = &indicator;
-    hud.shovel = &roundButton(e, "ManagerGame.selectmode[2]", canvas, kBottomLeft, {254, -40},
+    hud.shovel = &roundButton(e, "ManagerGame.toggleShovel", canvas, kBottomLeft, {254, -40},
                               "ui/icon_shovel");
+    hud.shovel->addName("ManagerGame.selectmode[2]");
+    hud.shovelOn = &control(e, "ManagerGame.shovelOn", *hud.shovel, kCentre, {0, 0}, {144, 144});
+    image(*hud.shovelOn, "ui/mode_ring", false);
+    hud.shovelOn->setActive(false);
     hud.btback = &roundButton(e, "ManagerGame.btback", canvas, kBottomLeft, {394, -40},
                               "ui/icon_back");
     hud.btback->addName("ManagerGame.BackMacDinh");
@@ -77,6 +82,11 @@ FarmHud buildFarmHud(Engine& e, const std::string& modeSprite) {
     image(*hud.backHand, "ui/icon_back", false).color = Color::rgba8(0xff, 0xcf, 0x3f);
     hud.backHand->setActive(false);
     hud.btback->setActive(false);
+
+    RewardFloaters& floaters = canvas.add<RewardFloaters>();
+    floaters.coinCounter = &pill;
+    floaters.xpCounter = &xpFrame;
+    floaters.expSuffix = " " + content.text("hud.exp", languageFromName(e.services().language));
     return hud;
 }
 

@@ -18,7 +18,8 @@ struct FarmHud {
     UiImage* xpBar = nullptr;         ///< ConTrollerExpLv.thanhLoadLv
     GameObject* coins = nullptr;      ///< carries CoinAddMinus and its text
     GameObject* tragthai = nullptr;   ///< mode indicator
-    GameObject* shovel = nullptr;     ///< ManagerGame.selectmode[2]
+    GameObject* shovel = nullptr;     ///< ManagerGame.toggleShovel
+    GameObject* shovelOn = nullptr;   ///< ManagerGame.shovelOn, the ring shown in shovel mode
     GameObject* btback = nullptr;     ///< ManagerGame.btback, hidden until a placing mode
     GameObject* backHand = nullptr;   ///< BtBackHd.bantay
     /// ControlAdvertisement.GiftButton, hidden until a video is ready; its child "box" is the
@@ -40,7 +41,7 @@ struct LevelUpDialog {
 };
 
 /// `modeSprite` is the indicator of the default mode.
-FarmHud buildFarmHud(Engine& engine, const std::string& modeSprite);
+FarmHud buildFarmHud(Engine& engine, const GameContent& content, const std::string& modeSprite);
 
 /// The dialog, hidden, on a canvas above the HUD; the item buttons in a hidden holder the shop
 /// takes them from.

@@ -3,6 +3,7 @@
 // row i / 16 (running down-left from the top corner) and column i % 16 (down-right), so the
 // numbering, and with it every cell's store keys, is fixed by this file. The diamond is
 // centred on the world origin, as the ground art's playable area is.
+#include <algorithm>
 #include <array>
 
 #include "platform/scene/Math.h"
@@ -43,5 +44,13 @@ inline constexpr std::array<Vec3, 4> kCameraBounds{
 /// The view the farm opens with: the whole map.
 inline constexpr Vec3 kCameraStart{0, 0, -10};
 inline constexpr float kCameraHalfHeight = 6.9f;
+/// Half the width of a view of the whole map with a strip of grass beside it.
+inline constexpr float kMapViewHalfWidth = 12.2f;
+/// The half-height at which a screen of `aspect` (width / height) shows the whole map: wide
+/// screens at kCameraHalfHeight, narrower ones from further back, until the width fits.
+inline float openingHalfHeight(float aspect) {
+    return aspect > 0 ? std::max(kCameraHalfHeight, kMapViewHalfWidth / aspect)
+                      : kCameraHalfHeight;
+}
 
 }  // namespace farm::layout

@@ -142,6 +142,8 @@ void ManagerGame::changeData(int posstart, int posnew) {
 bool ManagerGame::tutorialFlag(int i) const { return HuongDanbandau::flag(i) == 1; }
 
 void ManagerGame::showIndicator(const std::string& sprite) {
+    // Every change of mode shows its indicator, so the shovel's mark follows here too.
+    if (GameObject* mark = shovelOn.get()) mark->setActive(idstt == 2);
     if (!mtrangthai) return;
     mtrangthai->sprite = sprite;
     // The natural size comes from the art catalogue; without one (tests) the size stays.
@@ -209,6 +211,13 @@ void ManagerGame::BackMacDinh() {
     selectObj(datngoai.get());
     if (GameObject* b = btback.get()) b->setActive(false);
     selectmode(1);
+}
+
+void ManagerGame::toggleShovel() {
+    if (idstt == 2)
+        BackMacDinh();
+    else
+        selectmode(2);
 }
 
 void ManagerGame::selectObj(GameObject* hiha) {

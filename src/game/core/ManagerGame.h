@@ -37,6 +37,7 @@ public:
     std::vector<int> timepttungcay;   ///< growth seconds by crop id (the tutorial rewrites 0-3)
     std::vector<int> giaSanPham;      ///< price in coins by object kind
     ObjectRef btback;                 ///< returns to the default mode
+    ObjectRef shovelOn;               ///< shown while the shovel mode is on (the HUD's mark on its button)
     ObjectRef datngoai;  ///< neutral selection that takes a cell's highlight away
     Template effect;     ///< created where an object is placed
     ObjectRef charuong;  ///< parent of field plots
@@ -86,6 +87,9 @@ public:
     void selectmode(int id);
     void SelectTrangTri(int id);
     void BackMacDinh();
+    /// The shovel button: the shovel mode, or, when it is on already, back to field plots as
+    /// btback does, so the button itself is the way out.
+    void toggleShovel();
     /// Makes hiha the selection; the previous one loses its highlight (and, on a cell, its
     /// selected state).
     void selectObj(GameObject* hiha);

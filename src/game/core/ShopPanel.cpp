@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
 constexpr Vec2 kPanelSize{1580, 900};
+// Room kept around the panel on small canvases, for its ribbon and its close button.
+constexpr float kFitMargin = 70;
 constexpr Vec2 kCard{215, 300};
 constexpr float kGap = 26;
 constexpr int kColumns = 6;
@@ -258,6 +260,7 @@ void buildShop(Engine& e, const GameContent& content) {
     shop.bhden = &overlay;
 
     GameObject& panel = control(e, "ShopCs.dailog", canvas, kCentre, {0, 30}, kPanelSize);
+    panel.get<UiRect>()->fitMargin = kFitMargin;
     image(panel, "ui/panel");
     panel.setLocalScale({0, 0, 0});
     shop.dailog = &panel;

@@ -90,11 +90,16 @@ void TouchCamera::Update() {
         wheelZoom(in.wheelDelta(), in.pointerScreen(), screen, pose);
     else
         handleTouches(touches, screen, pose);
-    clampView(pose, sizeMin, sizeMax, markerPositions());
+    clampView(pose, sizeMin, largestHalfHeight(screen), markerPositions());
 
     // Only real changes are written: moving the camera invalidates cached world-space data.
     if (pose.size != before.size) cam->setSize(pose.size);
     if (!(pose.position == before.position)) gameObject().setPosition(pose.position);
+}
+
+float TouchCamera::largestHalfHeight(Vec2 screen) const {
+    if (fitHalfWidth <= 0 || !(screen.x > 0) || !(screen.y > 0)) return sizeMax;
+    return std::max(sizeMax, fitHalfWidth * screen.y / screen.x);
 }
 
 void TouchCamera::handleTouches(const TouchSample& t, Vec2 screen, CameraPose& pose) {

@@ -40,6 +40,9 @@ public:
     std::array<ObjectRef, 4> Moc;
     float sizeMax = 6.4f;  ///< largest half-height, world units (most zoomed out); scene data
     float sizeMin = 2.0f;  ///< smallest half-height, world units (most zoomed in); scene data
+    /// Half the width (world units) that the most zoomed-out view shows at least: on screens
+    /// too narrow for it at sizeMax, the largest half-height grows to fit it. 0: none.
+    float fitHalfWidth = 0;
     float speedScreen = 2; ///< pan factor; 2 makes the map follow the finger one to one
     bool khoa = true;      ///< the touch control: false ignores touches and applies no limits
 
@@ -62,6 +65,9 @@ public:
     /// reading the position the previous one left. A missing marker leaves its side free.
     static void clampView(CameraPose& pose, float sizeMin, float sizeMax,
                           const std::array<std::optional<Vec3>, 4>& markers);
+
+    /// sizeMax, or more on a screen too narrow to show fitHalfWidth at it.
+    float largestHalfHeight(Vec2 screen) const;
 
 private:
     void pinch(const TouchSample& touches, Vec2 screen, CameraPose& pose);

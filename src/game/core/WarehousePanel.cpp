@@ -23,7 +23,10 @@ namespace {
 constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
 constexpr Vec2 kPanelSize{1500, 860};
 constexpr Vec2 kShownAt{0, 30};
-constexpr Vec2 kHiddenAt{0, 4000};  // below the screen, a tall phone's too
+// Far enough below the centre to be off the bottom of any window, a tall phone's too.
+constexpr Vec2 kHiddenAt{0, 4000};
+// Room kept around the panel on small canvases, for its ribbon and its close button.
+constexpr float kFitMargin = 70;
 constexpr float kTile = 190;
 constexpr float kGap = 20;
 constexpr int kColumns = 4;
@@ -144,6 +147,7 @@ void buildWarehouse(Engine& e, const GameContent& content) {
     d.posshow = &show;
     d.poshide = &hide;
     GameObject& panel = control(e, "DaiLogMainHouse.dailog", canvas, kCentre, kHiddenAt, kPanelSize);
+    panel.get<UiRect>()->fitMargin = kFitMargin;
     image(panel, "ui/panel");
     d.dailog = &panel;
     titleRibbon(e, panel, say("warehouse.title"));

@@ -123,8 +123,9 @@ void CayAnQua::pick() {
     if (efect) engine().instantiate(efect, {at.x, at.y + kEffectRise, 0});
     farmHooks().playSound(3, 4);
     if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance())
-        levels->addExp(draw(engine(), rules.exp));
-    if (CoinAddMinus* coins = CoinAddMinus::coincs()) coins->addCoin(draw(engine(), rules.coins));
+        levels->addExp(draw(engine(), rules.exp), RewardOrigin::world(at));
+    if (CoinAddMinus* coins = CoinAddMinus::coincs())
+        coins->addCoin(draw(engine(), rules.coins), RewardOrigin::world(at));
     setLook(ImgCay[0]);
     timedachay = 0;
     if (ManagerGame* mg = ManagerGame::Instance()) mg->LuuTimeNow(idme);

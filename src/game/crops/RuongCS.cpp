@@ -215,7 +215,8 @@ Sequence RuongCS::Datss() {
     showSoil(imgdat.size() > 1 ? imgdat[1] : std::string());
     // Two taps within the tilling second run two tillings: only the first one pays.
     if (idgiaidoan == kBare)
-        if (CoinAddMinus* coins = CoinAddMinus::coincs()) coins->addCoin(1);
+        if (CoinAddMinus* coins = CoinAddMinus::coincs())
+            coins->addCoin(1, RewardOrigin::world(gameObject().position()));
     setStage(kTilled);
     if (HuongDanbandau::flag(2) == 0)
         if (auto* hd = HuongDanbandau::Instance()) hd->Sangbuocchoncay(gameObject().position());
@@ -280,8 +281,10 @@ void RuongCS::harvest() {
     if (DaiLogMainHouse* house = DaiLogMainHouse::Instance())
         house->changeCount(DaiLogMainHouse::kCrops, idcaynow, 1);
     CoinAddMinus* wallet = CoinAddMinus::coincs();
-    if (wallet && idcaynow >= 0 && idcaynow < kCropCount) wallet->addCoin(ltgoldcay[size_t(idcaynow)]);
-    if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance()) levels->addExp(expTree);
+    const auto here = RewardOrigin::world(gameObject().position());
+    if (wallet && idcaynow >= 0 && idcaynow < kCropCount)
+        wallet->addCoin(ltgoldcay[size_t(idcaynow)], here);
+    if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance()) levels->addExp(expTree, here);
     if (HuongDanbandau::flag(5) == 0)
         if (auto* hd = HuongDanbandau::Instance()) hd->tathdthuhoach();
 }

@@ -226,7 +226,8 @@ Sequence FactoryBuilding::vanhanh() {
         if (timeclock <= 0) {
             const std::optional<Recipe> r = recipe();
             setState(kIdle);
-            if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance(); levels && r) levels->addExp(r->exp);
+            if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance(); levels && r)
+                levels->addExp(r->exp, RewardOrigin::world(gameObject().position()));
             timedachay = 0;
             timeclock = 0;
             if (effect) engine().instantiate(effect, gameObject().position());

@@ -38,6 +38,7 @@ void addTouchCamera(Engine& e, GameObject& camera) {
     TouchCamera& tc = camera.add<TouchCamera>();
     tc.sizeMin = kCameraSizeMin;
     tc.sizeMax = layout::kCameraHalfHeight;  // the opening view of the whole map
+    tc.fitHalfWidth = layout::kMapViewHalfWidth;  // on narrow screens, from further back
     for (size_t i = 0; i < tc.Moc.size(); ++i)
         tc.Moc[i] = e.findAny("TouchCamera.Moc[" + std::to_string(i) + "]");
 }

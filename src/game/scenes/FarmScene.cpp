@@ -42,6 +42,8 @@ constexpr int kCellMarkOrder = -900;
 // The settings button stands below the coins at the top right.
 constexpr float kSettingsTop = 118;
 constexpr int kSettingsSortOrder = 2;  // over the HUD and the tutorial's blocker, under the shop
+// The water at the edges of the background art.
+const Color kOpenSea = Color::rgba8(0x5b, 0xb5, 0xe0);
 
 // A diamond of `rows` × `columns` cells around the local origin, shrunk by `inset` (a fraction
 // of a cell) on every side so that it overlaps only the cells it covers, not their neighbours.
@@ -140,7 +142,11 @@ void buildFarmScene(Engine& e, const GameContent& content) {
 
     GameObject& camera = e.create("Main Camera");
     camera.setPosition(layout::kCameraStart);
-    camera.add<Camera>().setSize(layout::kCameraHalfHeight);
+    const Vec2 screen = e.ui().screenSize();
+    Camera& view = camera.add<Camera>();
+    view.setSize(layout::openingHalfHeight(screen.x / screen.y));
+    // Beyond the edges of the background art, seen from far back on upright screens: open sea.
+    view.background = kOpenSea;
     for (size_t i = 0; i < layout::kCameraBounds.size(); ++i)
         e.create("TouchCamera.Moc[" + std::to_string(i) + "]").setPosition(layout::kCameraBounds[i]);
 
@@ -156,13 +162,14 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     buildHouse(e);
 
     const int plotKind = content.kindOf(KindClass::FieldPlot);
-    FarmHud hud = buildFarmHud(e, mg.ListImgStt[size_t(plotKind)]);
+    FarmHud hud = buildFarmHud(e, content, mg.ListImgStt[size_t(plotKind)]);
     mg.tragthai = hud.tragthai;
     mg.btback = hud.btback;
+    mg.shovelOn = hud.shovelOn;
     hud.coins->add<CoinAddMinus>();
     ComponentRef<ManagerGame> manager(&mg);
     hud.shovel->get<UiButton>()->onClick = [manager] {
-        if (manager) manager->selectmode(2);
+        if (manager) manager->toggleShovel();
     };
     BtBackHd& backHint = hud.btback->add<BtBackHd>();
     backHint.bantay = hud.backHand;

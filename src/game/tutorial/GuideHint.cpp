@@ -21,20 +21,19 @@ float clampInside(float v, float half, float length) {
     return std::clamp(v, lo, std::max(lo, length - GuideHint::kMargin - half));
 }
 
-void place(GameObject* part, Vec2 at, Vec2 pivot, float scale) {
+void place(GameObject* part, Vec2 at, Vec2 pivot) {
     if (!part) return;
     UiRect* r = part->get<UiRect>();
     if (!r) return;
     r->anchorMin = r->anchorMax = {0, 0};
     r->pivot = pivot;
     r->setAnchoredPosition(at);
-    part->setLocalScale({scale, scale, 1});
 }
 
-Vec2 sizeOf(const ObjectRef& part, float scale) {
+Vec2 sizeOf(const ObjectRef& part) {
     const GameObject* o = part.get();
     const UiRect* r = o ? o->get<UiRect>() : nullptr;
-    return r ? r->size * scale : Vec2{0, 0};
+    return r ? r->size : Vec2{0, 0};
 }
 
 void setShown(const ObjectRef& part, bool shown) {
@@ -70,11 +69,6 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
     out.panelCentre = {clampInside(x, panel.x / 2, canvas.x),
                        clampInside(tip.y, panel.y / 2, canvas.y)};
     return out;
-}
-
-float GuideHint::guideScale(Vec2 canvas) {
-    if (canvas.x <= 0) return 1;
-    return std::clamp(canvas.y / canvas.x * 0.9f, 1.0f, 1.6f);
 }
 
 void GuideHint::pointAt(Vec3 world) {
@@ -123,31 +117,30 @@ void GuideHint::OnEnable() { Update(); }
 
 void GuideHint::Update() {
     const Vec2 canvas = engine().ui().canvasSize();
-    const float g = guideScale(canvas);
     const auto t = target();
     if (!t) {
         showParts(false, idle != Idle::Hidden);
-        const Vec2 size = sizeOf(panel, g);
+        const Vec2 size = sizeOf(panel);
         const float y = idle == Idle::Top ? kTopRow + size.y / 2 : canvas.y / 2;
-        place(panel.get(), {canvas.x / 2, y}, {0.5f, 0.5f}, g);
+        place(panel.get(), {canvas.x / 2, y}, {0.5f, 0.5f});
         return;
     }
     showParts(true, true);
-    const Vec2 handSize = hand ? sizeOf(hand, g) : handRoom * g;
-    const HintPlacement p = placeHint(t->clear, t->tip, handSize, sizeOf(panel, g), canvas);
+    const Vec2 handSize = hand ? sizeOf(hand) : handRoom;
+    const HintPlacement p = placeHint(t->clear, t->tip, handSize, sizeOf(panel), canvas);
     if (GameObject* h = hand.get()) {
-        place(h, t->tip, {0.5f, p.handUp ? kTipUp : kTipDown}, g);
+        place(h, t->tip, {0.5f, p.handUp ? kTipUp : kTipDown});
         if (GameObject* art = h->child(0))
             if (auto* img = art->get<UiImage>()) img->sprite = p.handUp ? handUp : handDown;
         // Level with the hand's palm, on whichever side has room for it.
-        const Vec2 tagSize = sizeOf(tag, g);
+        const Vec2 tagSize = sizeOf(tag);
         const float y = t->tip.y + (p.handUp ? 0.6f : -0.6f) * handSize.y;
         const bool right = t->tip.x + handSize.x / 2 + tagSize.x + kMargin <= canvas.x;
         const float x = right ? t->tip.x + handSize.x * 0.35f : t->tip.x - handSize.x * 0.35f;
-        place(tag.get(), {x, y}, {right ? 0.0f : 1.0f, 0.5f}, g);
+        place(tag.get(), {x, y}, {right ? 0.0f : 1.0f, 0.5f});
     }
-    place(ring.get(), t->tip, {0.5f, 0.5f}, g);
-    place(panel.get(), p.panelCentre, {0.5f, 0.5f}, g);
+    place(ring.get(), t->tip, {0.5f, 0.5f});
+    place(panel.get(), p.panelCentre, {0.5f, 0.5f});
 }
 
 }  // namespace farm

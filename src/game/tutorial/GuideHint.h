@@ -63,10 +63,6 @@ public:
     /// Every frame: reads the camera and the target, then places the parts.
     void Update() override;
 
-    /// Portrait screens get larger guides so that their texts stay readable: the factor for a
-    /// canvas of `canvas` reference pixels.
-    static float guideScale(Vec2 canvas);
-
 private:
     struct Target {
         Rect clear;  // reference px

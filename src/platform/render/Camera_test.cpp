@@ -69,7 +69,7 @@ TEST_F(CameraTest, MainCameraIsTheFirstShownOne) {
 
 // ---- canvas --------------------------------------------------------------------------------
 
-TEST_F(CameraTest, CanvasScalesTheReferenceByHeightOnWideScreens) {
+TEST_F(CameraTest, CanvasScalesTheReferenceByTheShorterSide) {
     struct Case {
         Vec2 screen;
         float scale;
@@ -81,11 +81,15 @@ TEST_F(CameraTest, CanvasScalesTheReferenceByHeightOnWideScreens) {
          {1280 - 220 * 2.f / 3, 360 - 50 * 2.f / 3, 200 * 2.f / 3, 100 * 2.f / 3},
          {40 * 2.f / 3, 30 * 2.f / 3, 200, 80 * 2.f / 3}},
         {{2340, 1080}, 1, {2340, 1080}, {2340 - 220, 490, 200, 100}, {40, 30, 300, 80}},
-        // Narrower than 16:9: scaled by width so the reference layout still fits.
-        {{1024, 768}, 1024.f / 1920, {1920, 1440},
-         {1024 - 220 * 1024.f / 1920, 384 - 50 * 1024.f / 1920, 200 * 1024.f / 1920,
-          100 * 1024.f / 1920},
-         {40 * 1024.f / 1920, 30 * 1024.f / 1920, 300 * 1024.f / 1920, 80 * 1024.f / 1920}},
+        // Narrower than 16:9: still by height, the canvas is narrower than the reference.
+        {{800, 600}, 600.f / 1080, {1440, 1080},
+         {800 - 220 * 600.f / 1080, 300 - 50 * 600.f / 1080, 200 * 600.f / 1080,
+          100 * 600.f / 1080},
+         {40 * 600.f / 1080, 30 * 600.f / 1080, 300 * 600.f / 1080, 80 * 600.f / 1080}},
+        // Upright: by width, the canvas is taller than wide.
+        {{720, 1280}, 2.f / 3, {1080, 1920},
+         {720 - 220 * 2.f / 3, 640 - 50 * 2.f / 3, 200 * 2.f / 3, 100 * 2.f / 3},
+         {40 * 2.f / 3, 30 * 2.f / 3, 200, 80 * 2.f / 3}},
     };
     for (const Case& c : cases) {
         ui.setScreenSize(c.screen);
@@ -144,4 +148,31 @@ TEST_F(CameraTest, ControlsAnchorPivotStretchAndNest) {
 }
 
 }  // namespace
+TEST_F(CameraTest, AFittingPanelShrinksToItsParentLessTheMargin) {
+    struct Case {
+        Vec2 screen;
+        float fit;  // of a 1500×860 ref px panel, centred, with a 40 px margin
+    } cases[] = {
+        {{1920, 1080}, 1},                   // it fits: unchanged
+        {{720, 1280}, (1080 - 80) / 1500.f},  // a 1080×1920 canvas: the width decides
+        {{800, 600}, (1440 - 80) / 1500.f},   // 1440×1080: the width again
+    };
+    for (const Case& c : cases) {
+        ui.setScreenSize(c.screen);
+        GameObject& root = canvas();
+        GameObject& panel = control(root, "panel", {0.5f, 0.5f}, {0, 0}, {1500, 860});
+        panel.get<UiRect>()->fitMargin = 40;
+        GameObject& corner = control(panel, "corner", {1, 0}, {0, 0}, {100, 100});
+        const float s = ui.canvasScale() * c.fit;
+        const Rect want{c.screen.x / 2 - 750 * s, c.screen.y / 2 - 430 * s, 1500 * s, 860 * s};
+        EXPECT_TRUE(testing::nearRect(*ui.screenRect(panel), want, 0.5f))
+            << c.screen.x << "x" << c.screen.y;
+        // Children shrink with it.
+        const Rect inCorner{want.x + want.w - 100 * s, want.y, 100 * s, 100 * s};
+        EXPECT_TRUE(testing::nearRect(*ui.screenRect(corner), inCorner, 0.5f))
+            << c.screen.x << "x" << c.screen.y;
+        engine.destroy(&root);
+    }
+}
+
 }  // namespace farm

@@ -56,7 +56,7 @@ void Ui::setScreenSize(Vec2 px) {
 }
 
 float Ui::canvasScale() const {
-    return std::min(screen_.x / kReference.x, screen_.y / kReference.y);
+    return std::min(screen_.x, screen_.y) / kReference.y;
 }
 
 const SpriteCatalog& Ui::catalog() const {

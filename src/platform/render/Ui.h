@@ -4,10 +4,11 @@
 // effect on them (buttons, scroll lists).
 //
 // Screen controls live on canvases laid out in reference pixels of a 1920×1080 screen. The
-// canvas scale is min(width / 1920, height / 1080): on every screen at least as wide as 16:9
-// (landscape phones are 18:9 to 21:9) that is scale by height, so controls keep their size
-// relative to the screen's height and the extra width goes to the space between edge-
-// anchored controls; narrower screens scale by width so the whole reference layout fits.
+// canvas scale is the screen's shorter side over 1080: controls keep their size relative to
+// that side on every screen, landscape or portrait, so text stays readable on a 4:3 window or
+// an upright phone. The canvas is then at least 1080 reference pixels each way; the extra
+// goes to the space between edge-anchored controls, and a panel wider or taller than the
+// canvas shrinks to fit it (UiRect::fitMargin).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ public:
     void setScreenSize(Vec2 px);
     /// Screen pixels per reference pixel.
     float canvasScale() const;
-    /// The canvas in reference pixels: 1080 high on wide screens, wider than 1920 there.
+    /// The canvas in reference pixels: 1080 along the shorter side, more along the longer.
     Vec2 canvasSize() const { return screen_ * (1 / canvasScale()); }
 
     /// The art catalogue used for sprite sizes and setNativeSize(); set by the program once

@@ -8,17 +8,24 @@ namespace farm {
 UiPlacement placeInParent(Vec2 parentSize, const GameObject& child) {
     // Without a UiRect an object fills its parent.
     Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, extra{0, 0};
+    float fitMargin = -1;
     if (const UiRect* r = child.get<UiRect>()) {
         anchorMin = r->anchorMin;
         anchorMax = r->anchorMax;
         pivot = r->pivot;
         extra = r->size;
+        fitMargin = r->fitMargin;
     }
     const Vec2 lo = mul(anchorMin, parentSize);
     const Vec2 span = mul(anchorMax, parentSize) - lo;
     const Vec2 size{std::max(0.f, span.x + extra.x), std::max(0.f, span.y + extra.y)};
     const Vec2 pivotAt = lo + mul(span, pivot) + child.localPosition().xy();
-    const Vec2 scale = child.localScale().xy();
+    Vec2 scale = child.localScale().xy();
+    if (fitMargin >= 0 && size.x > 0 && size.y > 0) {
+        const float fit = std::min({1.f, (parentSize.x - 2 * fitMargin) / size.x,
+                                    (parentSize.y - 2 * fitMargin) / size.y});
+        if (fit > 0) scale = scale * fit;
+    }
     return {pivotAt - mul(mul(pivot, size), scale), scale, size};
 }
 

@@ -33,6 +33,10 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};  // reference px
+    /// Negative (the default): the rectangle keeps its size. Otherwise, when it is larger than
+    /// its parent less this margin on each side (reference px), it is scaled down about its
+    /// pivot until it fits; dialogs use it to fit narrow and upright screens.
+    float fitMargin = -1;
 
     Vec2 anchoredPosition() const { return gameObject().localPosition().xy(); }
     void setAnchoredPosition(Vec2 p) {

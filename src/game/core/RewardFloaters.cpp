@@ -1,0 +1,65 @@
+#include "game/core/RewardFloaters.h"
+
+#include "game/core/UiBuild.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+using namespace uibuild;
+
+namespace {
+const Color kGold = Color::rgba8(0xff, 0xcf, 0x3f);
+const Color kXpBlue = Color::rgba8(0x4a, 0xa3, 0xff);
+constexpr Vec2 kFloaterSize{300, 70};
+constexpr float kFloaterPx = 54;
+}  // namespace
+
+void RewardFloaters::Awake() { instance_ = this; }
+
+void RewardFloaters::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+Vec2 RewardFloaters::canvasPoint(RewardOrigin from) const {
+    const Ui& ui = engine().ui();
+    Vec2 px = from.point.xy();
+    if (!from.onScreen) {
+        const Camera* cam = ui.mainCamera();
+        if (!cam) return {};
+        px = cam->worldToScreen(from.point);
+    }
+    return px * (1 / ui.canvasScale());
+}
+
+Vec2 RewardFloaters::counterPoint(Counter c) const {
+    const GameObject* counter = (c == Counter::Coins ? coinCounter : xpCounter).get();
+    const auto rect = counter ? engine().ui().screenRect(*counter) : std::nullopt;
+    if (!rect) return {};
+    return Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2} * (1 / engine().ui().canvasScale());
+}
+
+void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
+    if (amount <= 0) return;
+    Engine& e = engine();
+    const Vec2 start = canvasPoint(from);
+    const Vec2 end = counterPoint(to);
+    const bool coins = to == Counter::Coins;
+    GameObject& f = control(e, "RewardFloater", gameObject(), {0, 0}, start, kFloaterSize);
+    f.get<UiRect>()->pivot = kCentre;
+    text(f, "+" + std::to_string(amount) + (coins ? "" : expSuffix), kFloaterPx, true,
+         coins ? kGold : kXpBlue);
+    const double now = e.scheduler().now();
+    e.tweens().add(f, TweenManager::Property::LocalPosition, {start.x, start.y - kRise, 0},
+                   kRiseSeconds, Ease::OutQuad, now, [&e, ref = ObjectRef(&f), end] {
+                       GameObject* self = ref.get();
+                       if (!self) return;
+                       e.tweens().add(*self, TweenManager::Property::LocalPosition,
+                                      {end.x, end.y, 0}, kFlySeconds, Ease::Linear,
+                                      e.scheduler().now(), [&e, ref] {
+                                          if (GameObject* done = ref.get()) e.destroy(done);
+                                      });
+                   });
+}
+
+}  // namespace farm

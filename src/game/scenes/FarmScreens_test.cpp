@@ -1,0 +1,150 @@
+// The farm's screen at the window sizes players use: every control and dialog inside the
+// window, the opening view of the whole map, the shovel button's toggle, and reward floaters
+// that start where the reward was earned and end on their counter.
+#include <string>
+
+#include "game/core/ConTrollerExpLv.h"
+#include "game/core/DaiLogMainHouse.h"
+#include "game/core/RewardFloaters.h"
+#include "game/core/ShopCs.h"
+#include "game/scenes/FarmSceneTestKit.h"
+#include "platform/render/Ui.h"
+#include "platform/render/UiGraphic.h"
+
+namespace farm {
+namespace {
+
+constexpr Vec2 kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {720, 1280}};
+
+struct FarmScreensTest : testkit::FarmSceneTest {
+    void launchAt(Vec2 size) {
+        engine->ui().setScreenSize(size);
+        launchFarm();
+        frames(2);
+    }
+    Rect rectOf(const std::string& name) {
+        GameObject* o = engine->findAny(name);
+        EXPECT_TRUE(o) << name;
+        auto r = o ? engine->ui().screenRect(*o) : std::nullopt;
+        EXPECT_TRUE(r) << name << " is shown";
+        return r ? *r : Rect{};
+    }
+    static Vec2 centre(Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+    void tapScreen(Vec2 px) {
+        engine->input().pointerDown(px);
+        frames(1);
+        engine->input().pointerUp();
+        frames(1);
+    }
+    void tapControl(const std::string& name) { tapScreen(centre(rectOf(name))); }
+    static bool inside(Rect r, Vec2 screen) {
+        constexpr float e = 0.5f;
+        return r.x >= -e && r.y >= -e && r.x + r.w <= screen.x + e && r.y + r.h <= screen.y + e;
+    }
+    static std::string at(Vec2 s) {
+        return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
+    }
+};
+
+TEST_F(FarmScreensTest, EveryControlAndDialogLiesInsideTheWindow) {
+    for (Vec2 size : kSizes) {
+        SCOPED_TRACE(at(size));
+        launchAt(size);
+        for (const char* name : {"xpBar", "levelStar", "coinPill", "modePanel",
+                                 "ManagerGame.toggleShovel", "ShopCs.ClickBtShop"})
+            EXPECT_TRUE(inside(rectOf(name), size)) << name;
+        EXPECT_GE(rectOf("DaiLogMainHouse.dailog").y, size.y)
+            << "the closed warehouse lies below the window";
+        DaiLogMainHouse::Instance()->showdailog();
+        advance(1);
+        EXPECT_TRUE(inside(rectOf("DaiLogMainHouse.dailog"), size));
+        EXPECT_TRUE(inside(rectOf("DaiLogMainHouse.BtX"), size));
+        DaiLogMainHouse::Instance()->BtX();
+        ShopCs::Instance()->ClickBtShop();
+        advance(1);
+        EXPECT_TRUE(inside(rectOf("ShopCs.dailog"), size));
+        EXPECT_TRUE(inside(rectOf("ShopCs.BtX"), size));
+        ShopCs::Instance()->BtX();
+        ConTrollerExpLv::Instance()->addExp(1000);
+        advance(1.5);
+        EXPECT_TRUE(inside(rectOf("ConTrollerExpLv.BtXClick"), size));
+        EXPECT_TRUE(inside(rectOf("ConTrollerExpLv.Dailog"), size));
+        relaunch();
+    }
+}
+
+TEST_F(FarmScreensTest, TheOpeningViewShowsTheWholeMap) {
+    for (Vec2 size : kSizes) {
+        SCOPED_TRACE(at(size));
+        launchAt(size);
+        const Vec2 left = screenOf(layout::cellCentre(15 * 16));   // left corner of the diamond
+        const Vec2 right = screenOf(layout::cellCentre(15));        // right corner
+        const Vec2 top = screenOf(layout::cellCentre(0));
+        const Vec2 bottom = screenOf(layout::cellCentre(255));
+        EXPECT_TRUE(inside({left.x, top.y, right.x - left.x, bottom.y - top.y}, size));
+        relaunch();
+    }
+}
+
+TEST_F(FarmScreensTest, TheShovelButtonTogglesBackToFieldPlots) {
+    launchAt({1280, 720});
+    GameObject* ring = engine->findAny("ManagerGame.shovelOn");
+    struct Step {
+        int mode;
+        bool ringShown;
+    } steps[] = {{2, true}, {1, false}, {2, true}};
+    for (const Step& s : steps) {
+        tapControl("ManagerGame.toggleShovel");
+        EXPECT_EQ(mg->idstt, s.mode);
+        EXPECT_EQ(ring->activeSelf(), s.ringShown);
+    }
+    tapControl("ManagerGame.btback");
+    EXPECT_EQ(mg->idstt, 1);
+    EXPECT_FALSE(ring->activeSelf()) << "the back button also takes the ring away";
+}
+
+TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{720, 1280}}) {
+        SCOPED_TRACE(at(size));
+        launchAt(size);
+        const Vec3 plot = layout::cellCentre(100);
+        CoinAddMinus::coincs()->addCoin(10, RewardOrigin::world(plot));
+        ConTrollerExpLv::Instance()->addExp(3, RewardOrigin::screen({200, 300}));
+        frames(1);
+        std::vector<ObjectRef> floaters;
+        for (GameObject* o : engine->objects())
+            if (o->name() == "RewardFloater") floaters.emplace_back(o);
+        ASSERT_EQ(floaters.size(), 2u);
+        EXPECT_EQ(floaters[0].get()->get<UiText>()->text, "+10");
+        EXPECT_EQ(floaters[1].get()->get<UiText>()->text, "+3 XP");
+        // Near their origins at first (only a frame of the climb has passed)...
+        EXPECT_LT((centre(*engine->ui().screenRect(*floaters[0].get())) - screenOf(plot)).length(), 12);
+        EXPECT_LT((centre(*engine->ui().screenRect(*floaters[1].get())) - Vec2{200, 300}).length(), 12);
+        // ...on their counters where their flight ends (seen a frame before, when each is at
+        // most one frame's step of 20 px away), then gone.
+        const Vec2 ends[] = {centre(rectOf("coinPill")), centre(rectOf("xpBar"))};
+        Vec2 last[2];
+        int frame = 0;
+        for (; frame < 120 && (floaters[0] || floaters[1]); ++frame) {
+            for (int i = 0; i < 2; ++i)
+                if (GameObject* f = floaters[size_t(i)].get())
+                    last[i] = centre(*engine->ui().screenRect(*f));
+            frames(1);
+        }
+        EXPECT_NEAR(frame / 60.0, RewardFloaters::kRiseSeconds + RewardFloaters::kFlySeconds, 0.1);
+        for (int i = 0; i < 2; ++i) EXPECT_LT((last[i] - ends[i]).length(), 20) << i;
+        relaunch();
+    }
+}
+
+TEST_F(FarmScreensTest, RewardsWithoutAnOriginOrAmountFloatNothing) {
+    launchAt({1280, 720});
+    CoinAddMinus::coincs()->addCoin(10);
+    CoinAddMinus::coincs()->addCoin(0, RewardOrigin::screen({10, 10}));
+    ConTrollerExpLv::Instance()->addExp(0, RewardOrigin::screen({10, 10}));
+    frames(1);
+    for (GameObject* o : engine->objects()) EXPECT_NE(o->name(), "RewardFloater");
+}
+
+}  // namespace
+}  // namespace farm
