@@ -34,10 +34,7 @@ protected:
     }
     /// Closes the game, its store flushed, and starts it again on the same store.
     void relaunch() {
-        host.reset();
-        ads.reset();
-        engine.reset();
-        store.reset();
+        close();
         start();
     }
 

@@ -1,69 +1,32 @@
 #pragma once
-// What the farm core's unit tests share: an engine on a fresh preference store in a temporary
-// directory, a fake wall clock and a captured log, and helpers that build the core's
+// What the farm core's unit tests share: the game's services (ServicesTest: a fresh store in a
+// temporary directory, a fake wall clock, a captured log) and helpers that build the core's
 // controllers the way the farm scene wires them. Used only by *_test.cpp files.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/core/FarmHooks.h"
 #include "game/core/ManagerGame.h"
-#include "game/core/Until.h"
-#include "platform/device/Log.h"
-#include "platform/device/Network.h"
-#include "platform/device/Random.h"
-#include "platform/device/WallClock.h"
+#include "game/core/ServicesTestKit.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm::testkit {
 
-class FarmTest : public ::testing::Test {
+class FarmTest : public ServicesTest {
 protected:
-    /// The 9th of March 2026, 14:03:07.
+    /// The 9th of March 2026, 14:03:07, where the clock starts.
     static constexpr LocalTime kStart{2026, 3, 9, 14, 3, 7};
 
-    FarmTest() : clock(kStart) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "farmcore-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir = pattern;
-        log.captureInto(logLines);
-        openStore();
-        Until::checkShowPanel = false;
-        farmHooks() = {};
-    }
-    ~FarmTest() override {
-        engine.reset();
-        store.reset();
-        farmHooks() = {};
-        Until::checkShowPanel = false;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    FarmTest() { openStore(); }
 
     /// (Re)opens the store file and a new engine on it: a relaunch of the game.
-    void openStore() {
-        engine.reset();
-        store.reset();
-        std::string error;
-        store = PrefStore::open(dir / "prefs.db", log, &error);
-        if (!store) throw std::runtime_error(error);
-        Services s;
-        s.store = store.get();
-        s.clock = &clock;
-        s.log = &log;
-        s.random = &random;
-        s.network = &network;
-        engine = std::make_unique<Engine>(s);
-    }
+    void openStore() { launch(); }
     /// Starts over on an empty store.
     void wipeStore() {
-        engine.reset();
-        store.reset();
+        close();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         openStore();
@@ -87,26 +50,12 @@ protected:
     }
 
     int stored(const std::string& key, int def = -12345) const { return store->getInt(key, def); }
-    bool logged(std::string_view part) const {
-        for (const std::string& line : logLines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine->step(1.0 / 60);
             engine->endFrame();
         }
     }
-
-    std::filesystem::path dir;
-    Log log;
-    std::vector<std::string> logLines;
-    FakeClock clock;
-    Random random{20261223};  // seeded: random draws repeat from run to run
-    FixedNetwork network{true};
-    std::unique_ptr<PrefStore> store;
-    std::unique_ptr<Engine> engine;
 };
 
 /// The index of the one active object among `objects` (a panel's lists: exactly one shows),

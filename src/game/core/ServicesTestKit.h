@@ -20,6 +20,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/device/Log.h"
 #include "platform/device/Network.h"
+#include "platform/device/Random.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
@@ -40,17 +41,16 @@ protected:
         resetGlobals();
     }
     ~ServicesTest() override {
-        host.reset();
-        ads.reset();
-        engine.reset();
-        store.reset();
+        close();
         resetGlobals();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
 
-    /// Starts the services and an engine, as the program does.
+    /// Starts the services and an engine, as the program does; again: a relaunch on the same
+    /// store file.
     void launch(std::string language = "English") {
+        close();
         std::string error;
         store = PrefStore::open(dir / "prefs.db", log, &error);
         if (!store) throw std::runtime_error(error);
@@ -60,12 +60,21 @@ protected:
         s.network = &network;
         s.log = &log;
         s.audio = &audio;
+        s.random = &random;
         s.language = std::move(language);
         engine = std::make_unique<Engine>(s);
         ads = std::make_unique<DesktopAdService>(*engine);
         host = std::make_unique<DesktopHostBridge>(*engine, *ads);
         engine->services().ads = ads.get();
         engine->services().host = host.get();
+    }
+
+    /// Closes the game: the engine and the services that hold it, then the store.
+    void close() {
+        host.reset();
+        ads.reset();
+        engine.reset();
+        store.reset();
     }
 
     void run(double seconds) {
@@ -106,6 +115,7 @@ protected:
     FakeClock clock;
     FixedNetwork network{true};
     SilentAudio audio;
+    Random random{20261223};  // seeded: random draws repeat from run to run
     std::unique_ptr<PrefStore> store;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<DesktopAdService> ads;

@@ -38,10 +38,7 @@ protected:
         run(kFrame);
     }
     void relaunch() {
-        host.reset();
-        ads.reset();
-        engine.reset();
-        store.reset();
+        close();
         resetSwitches();
     }
     void back() {
