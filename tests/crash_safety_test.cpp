@@ -48,6 +48,19 @@ std::string framewise(const fs::path& session) {
     return out.str();
 }
 
+/// The store as the program opens it, before its first frame: the values its `--pref`
+/// arguments store.
+State launchState(const std::vector<std::string>& args) {
+    State s;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--pref") continue;
+        const std::string& pref = args[i + 1];
+        const size_t eq = pref.find('=');
+        s[pref.substr(0, eq)] = std::stoi(pref.substr(eq + 1));
+    }
+    return s;
+}
+
 State parseState(const std::string& line) {
     const nlohmann::json dump = nlohmann::json::parse(line);
     State s;
@@ -89,7 +102,9 @@ TEST(CrashSafety, AKilledSessionLeavesAStoreStateTheSessionPassedThrough) {
     std::ofstream(script) << framewise(session);
 
     // The uninterrupted session, recording every state it passes through.
-    std::vector<State> passed{State{}};  // before the session: nothing stored yet
+    // Before the session's first frame: only what the command line stored. The scene's own
+    // first writes (the day's gift count, say) are in memory until that frame ends.
+    std::vector<State> passed{State{}, launchState(args)};
     {
         TempDir data;
         const int status = testkit::runFarm(data.path, args, script, [&](const std::string& line) {
