@@ -23,6 +23,7 @@
 #include "platform/device/WallClock.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/DrawOnDemand.h"
 #include "platform/render/MissingArt.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
@@ -85,20 +86,30 @@ private:
     std::unique_ptr<OffscreenRenderer> offscreen_;
 };
 
-/// Plays in a desktop window. Scripted frames are 1/60 s of game time each, paced by vsync;
-/// free play steps by the real time between frames.
+/// Plays in a desktop window, drawing only frames that changed. Scripted frames are 1/60 s of
+/// game time each, one per 1/60 s of real time; free play steps by the real time between
+/// frames and, at rest, sleeps until input arrives or something is due.
 class WindowHost final : public ScriptHost {
 public:
     WindowHost(Runtime& rt, std::unique_ptr<SdlWindow> window)
-        : rt_(rt), window_(std::move(window)), last_(std::chrono::steady_clock::now()) {}
+        : rt_(rt), window_(std::move(window)), frames_(*rt.engine, rt.catalog),
+          last_(std::chrono::steady_clock::now()) {}
     Engine& engine() override { return *rt_.engine; }
-    void frame() override { run(kFrameSeconds); }
+    void frame() override {
+        std::this_thread::sleep_until(last_ + kFramePeriod);
+        last_ = std::chrono::steady_clock::now();
+        run(kFrameSeconds);
+    }
     /// One frame of free play; false once the player closed the window.
     bool playFrame() {
-        auto now = std::chrono::steady_clock::now();
-        // A stall (a dragged window, a breakpoint) must not become one giant step.
-        double dt = std::min(std::chrono::duration<double>(now - last_).count(), 0.1);
-        last_ = now;
+        std::this_thread::sleep_until(last_ + kFramePeriod);  // at most one step a frame
+        const double idle = window_->artWaiting() ? 0 : frames_.idleSeconds();
+        auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count(); };
+        if (idle > since()) window_->waitForEvent(idle - since());
+        // A stall beyond the planned sleep (a dragged window, a breakpoint) must not become
+        // one giant step.
+        const double dt = std::min(since(), idle + 0.1);
+        last_ = std::chrono::steady_clock::now();
         run(dt);
         return !rt_.engine->quitRequested();
     }
@@ -108,20 +119,21 @@ public:
     }
 
 private:
+    static constexpr auto kFramePeriod = std::chrono::microseconds(16667);
     void run(double dt) {
         WindowEvents events = window_->pumpEvents(*rt_.engine);
         if (events.quit) rt_.engine->requestQuit();
         if (events.focusLost) rt_.store->commit();
-        rt_.engine->step(dt);
+        const DrawList* changed = frames_.step(dt, events.redraw);
         if (rt_.fakeClock) rt_.fakeClock->advance(dt);
-        buildDrawList(*rt_.engine, rt_.catalog, drawList_);
-        window_->present(drawList_);
+        if (changed) window_->present(*changed);
         rt_.engine->endFrame();
         noticeQuitSignal(*rt_.engine);
     }
     Runtime& rt_;
     std::unique_ptr<SdlWindow> window_;
-    DrawList drawList_;
+    DrawOnDemand frames_;
+    DrawList drawList_;  // for screenshots
     std::chrono::steady_clock::time_point last_;
 };
 

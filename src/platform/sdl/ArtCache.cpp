@@ -94,6 +94,7 @@ ArtCache::Art ArtCache::texture(Sprite& sprite, float scale) {
     }
     if (!deferred(sprite, step)) return make(sprite, step);
     if (sprite.pendingStep != step) {
+        if (sprite.pendingStep == INT_MIN) ++waiting_;
         const Size size = rasterSize(sprite, step);
         worker_->submit({&sprite, step, sprite.info->file, size.width, size.height});
         sprite.pendingStep = step;
@@ -181,19 +182,26 @@ void ArtCache::finishPending() {
     if (worker_) takeIn(worker_->finishAll());
 }
 
-void ArtCache::takeIn(std::vector<RasterWorker::Result> results) {
+bool ArtCache::takeFinished() { return worker_ && takeIn(worker_->takeFinished()); }
+
+bool ArtCache::takeIn(std::vector<RasterWorker::Result> results) {
+    bool added = false;
     for (RasterWorker::Result& r : results) {
         // Owners are sprites of this cache, which are never removed while it lives.
         auto& sprite = *static_cast<Sprite*>(r.job.owner);
-        if (sprite.pendingStep == r.job.step) sprite.pendingStep = INT_MIN;
+        if (sprite.pendingStep == r.job.step) {
+            sprite.pendingStep = INT_MIN;
+            --waiting_;
+        }
         if (!r.surface) {
             fail(sprite, r.error);
             continue;
         }
         const bool have = std::any_of(sprite.levels.begin(), sprite.levels.end(),
                                       [&](const Sprite::Level& l) { return l.step == r.job.step; });
-        if (!have && !sprite.broken) add(sprite, r.job.step, std::move(r.surface));
+        if (!have && !sprite.broken && add(sprite, r.job.step, std::move(r.surface))) added = true;
     }
+    return added;
 }
 
 size_t ArtCache::textureCount() const {
