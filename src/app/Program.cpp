@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -32,7 +31,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SvgRaster.h"
+#include "platform/sdl/RasterDiskCache.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {
@@ -105,7 +104,8 @@ public:
         std::this_thread::sleep_until(last_ + kFramePeriod);  // at most one step a frame
         const double idle = window_->artWaiting() ? 0 : frames_.idleSeconds();
         auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count(); };
-        if (idle > since()) window_->waitForEvent(idle - since());
+        // In slices, so a quit signal (which wakes no event wait) ends the run promptly.
+        while (idle > since() && !quitSignalled() && !window_->waitForEvent(std::min(idle - since(), 0.25))) {}
         // A stall beyond the planned sleep (a dragged window, a breakpoint) must not become
         // one giant step.
         const double dt = std::min(since(), idle + 0.1);
@@ -209,7 +209,7 @@ struct Backend {
 };
 
 /// Opens the window or the offscreen renderer (both open the fonts, so a missing font stops
-/// the run here) while every art file is checked beside it.
+/// the run here). Art is checked where it is drawn: a file that cannot be read is logged then.
 bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& assets,
                  Backend& backend, std::string* error) {
     try {
@@ -218,8 +218,6 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         *error = e.what();
         return false;
     }
-    std::string artError;
-    auto artChecked = std::async(std::launch::async, [&] { return checkArt(rt.catalog, &artError); });
     RendererOptions drawing;
     if (const char* fonts = std::getenv("FARM_FONT_DIR"); fonts && *fonts)  // tests point it away
         drawing.fonts = {std::filesystem::path(fonts) / "DejaVuSans.ttf",
@@ -230,11 +228,8 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         WindowOptions wo;
         wo.width = o.width;
         wo.height = o.height;
+        drawing.artDiskCache = RasterDiskCache::defaultDir();  // a player's later starts draw from it
         backend.window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, error);
-    }
-    if (!artChecked.get()) {
-        *error = artError;
-        return false;
     }
     // Without a device (CI, a server) the window plays silent, with one log line.
     rt.audio = o.headless ? std::make_unique<SilentAudio>() : openAudio(rt.log);

@@ -22,8 +22,9 @@ int stepOf(float scale) {
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
-                   size_t budgetBytes)
-    : renderer_(renderer), catalog_(catalog), log_(log), budget_(budgetBytes), maxSide_(kMaxSide) {
+                   size_t budgetBytes, const std::filesystem::path& diskDir)
+    : renderer_(renderer), catalog_(catalog), log_(log), budget_(budgetBytes), maxSide_(kMaxSide),
+      disk_(diskDir.empty() ? nullptr : std::make_unique<RasterDiskCache>(diskDir)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
@@ -127,7 +128,7 @@ void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
         const Size size = rasterSize(*sprite, step);
         requests.push_back({sprite->info->file, size.width, size.height, nullptr, {}});
     }
-    rasteriseAll(requests);
+    rasteriseAll(requests, disk_.get());
     for (size_t i = 0; i < batch.size(); ++i) {
         if (requests[i].surface) add(*batch[i].first, batch[i].second, std::move(requests[i].surface));
         else fail(*batch[i].first, requests[i].error);
@@ -137,7 +138,7 @@ void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
 ArtCache::Art ArtCache::make(Sprite& sprite, int step) {
     const Size size = rasterSize(sprite, step);
     std::string error;
-    SurfacePtr surface = rasteriseSvg(sprite.info->file, size.width, size.height, &error);
+    SurfacePtr surface = rasteriseArt(disk_.get(), sprite.info->file, size.width, size.height, &error);
     if (!surface) {
         fail(sprite, error);
         return {};
@@ -173,7 +174,7 @@ void ArtCache::nextFrame() {
 }
 
 void ArtCache::setAsync(bool on) {
-    if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+    if (on && !worker_) worker_ = std::make_unique<RasterWorker>(disk_.get());
     if (!on) finishPending();
     async_ = on;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/SpriteCatalog.h"
+#include "platform/sdl/RasterDiskCache.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -48,8 +49,9 @@ public:
         std::vector<Level> levels;
     };
 
+    /// With a `diskDir`, rasterisations are kept there between runs (RasterDiskCache).
     ArtCache(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
-             size_t budgetBytes = size_t(256) << 20);
+             size_t budgetBytes = size_t(256) << 20, const std::filesystem::path& diskDir = {});
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -124,6 +126,7 @@ private:
     bool async_ = false;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> unknown_;
+    std::unique_ptr<RasterDiskCache> disk_;  // null: every rasterisation from the SVG
     std::unique_ptr<RasterWorker> worker_;  // last, so it stops before the sprites go
 };
 

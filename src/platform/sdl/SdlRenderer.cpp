@@ -49,7 +49,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, const S
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
                          const RendererOptions& options)
     : renderer_(renderer), options_(options),
-      art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes)) {}
+      art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes,
+                                      options.artDiskCache)) {}
 
 SDL_Point SdlRenderer::outputSize() const {
     SDL_Point size{0, 0};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "platform/device/Log.h"
@@ -102,13 +101,12 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
     return out;
 }
 
-void SdlWindow::waitForEvent(double seconds) {
-    if (waited_) return;
+bool SdlWindow::waitForEvent(double seconds) {
+    if (waited_) return true;
     SDL_Event e;
-    const bool got = seconds == std::numeric_limits<double>::infinity()
-                         ? SDL_WaitEvent(&e) != 0
-                         : SDL_WaitEventTimeout(&e, int(std::ceil(std::clamp(seconds, 0.0, 1e6) * 1000))) != 0;
-    if (got) waited_ = e;
+    if (SDL_WaitEventTimeout(&e, int(std::ceil(std::clamp(seconds, 0.0, 1e6) * 1000))) == 0) return false;
+    waited_ = e;
+    return true;
 }
 
 void SdlWindow::present(const DrawList& list) {

@@ -43,9 +43,9 @@ public:
     /// Feeds the pending events to the engine's input and its screen size. Call once a frame,
     /// before Engine::step.
     WindowEvents pumpEvents(Engine& engine);
-    /// Sleeps until an event arrives or `seconds` pass (+infinity: until an event); the
-    /// event is left for pumpEvents.
-    void waitForEvent(double seconds);
+    /// Sleeps until an event arrives or `seconds` pass; true when an event came (it is left
+    /// for pumpEvents).
+    bool waitForEvent(double seconds);
     /// Whether art is still being made at the size the screen wants, so a later frame will
     /// look sharper than the one shown.
     bool artWaiting() const { return renderer_->art().waiting(); }

@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/sdl/RasterDiskCache.h"
+
 namespace farm {
 
 namespace {
@@ -76,10 +78,10 @@ SurfacePtr rasteriseSvg(const std::filesystem::path& file, int width, int height
     return surface;
 }
 
-void rasteriseAll(std::vector<RasterRequest>& requests) {
+void rasteriseAll(std::vector<RasterRequest>& requests, RasterDiskCache* cache) {
     inParallel(requests.size(), [&](size_t i) {
         RasterRequest& r = requests[i];
-        r.surface = rasteriseSvg(r.file, r.width, r.height, &r.error);
+        r.surface = rasteriseArt(cache, r.file, r.width, r.height, &r.error);
     });
 }
 

@@ -22,8 +22,10 @@ struct RasterRequest {
     std::string error;
 };
 
-/// Rasterises every request, spread over the machine's cores.
-void rasteriseAll(std::vector<RasterRequest>& requests);
+class RasterDiskCache;
+
+/// Rasterises every request, spread over the machine's cores, through `cache` when given.
+void rasteriseAll(std::vector<RasterRequest>& requests, RasterDiskCache* cache = nullptr);
 
 /// Rasterises one sprite small enough to be quick and checks that its file is not cut short;
 /// false with the file named in `*error`.
