@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <functional>
 
 #include "platform/sdl/SdlTestArt.h"
 #include "platform/sdl/SvgRaster.h"
@@ -71,29 +70,34 @@ TEST_F(RasterDiskCacheTest, ADrawingChangedOnDiskOrAnotherSizeMisses) {
 }
 
 TEST_F(RasterDiskCacheTest, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
+    // Each damage flips a byte, keeps only a prefix or appends bytes to a sound entry.
+    constexpr size_t kNone = std::string::npos;
+    constexpr size_t kWidth = 16;  // the header's width, after the magic and the content hash
     struct Case {
         const char* what;
-        std::function<std::string(std::string)> damage;  // the entry's bytes to what is written
+        size_t flip = kNone;  // a byte whose bits are changed
+        size_t keep = kNone;
+        std::string append;
+        bool foreign = false;  // every byte replaced
     };
     const Case cases[] = {
-        {"a pixel changed", [](std::string b) { b[b.size() / 2] ^= 0x40; return b; }},
-        {"cut short", [](std::string b) { return b.substr(0, b.size() - 7); }},
-        {"cut inside its header", [](std::string b) { return b.substr(0, 12); }},
-        {"bytes after the pixels", [](std::string b) { return b + "more"; }},
-        {"empty", [](std::string) { return std::string(); }},
-        {"another program's file", [](std::string b) { return std::string(b.size(), 'x'); }},
-        {"the header's size changed",
-         [](std::string b) {
-             b.at(16) = char(b.at(16) ^ 1);  // the width's lowest byte
-             return b;
-         }},
+        {"a pixel changed", 1000, kNone, "", false},
+        {"the header's size changed", kWidth, kNone, "", false},
+        {"cut short", kNone, 3000, "", false},
+        {"cut inside its header", kNone, 12, "", false},
+        {"empty", kNone, 0, "", false},
+        {"bytes after the pixels", kNone, kNone, "more", false},
+        {"another program's file", kNone, kNone, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir);
         const auto file = keptEntry();
         const std::string sound = read(file);
-        write(file, c.damage(sound));
+        std::string damaged = c.foreign ? std::string(sound.size(), 'x') : sound;
+        if (c.flip != kNone) damaged[c.flip] = char(damaged[c.flip] ^ 0x41);
+        damaged = damaged.substr(0, c.keep) + c.append;
+        write(file, damaged);
         RasterDiskCache later(dir);
         EXPECT_FALSE(later.load(svg, 40, 20)) << "a damaged entry was trusted";
         SurfacePtr s = rasteriseArt(&later, svg, 40, 20, &error);
