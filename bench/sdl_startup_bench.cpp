@@ -1,5 +1,5 @@
 // Time from process start to the first presented frame: the SDL backend's start-up (window,
-// renderer, fonts, art catalogue and its check, audio, the first farm frame drawn from SVG)
+// renderer, fonts, art catalogue, audio, the first farm frame drawn from SVG or the art cache)
 // against a bare SDL program that opens a window and presents once. Each iteration spawns a
 // fresh process (this program again, with --child) that reports the monotonic time of its
 // first present on stdout; peak memory is the child's. Without a display both children use
@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <future>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -28,7 +28,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SvgRaster.h"
 
 extern char** environ;
 
@@ -64,26 +63,20 @@ int bareChild() {
     return 0;
 }
 
-/// What the game's window start does before its first frame, with a farm map as that frame.
-/// The art check runs while the window and the audio open, as it needs neither.
-int farmChild() {
+/// What the game's window start does before its first frame, with a farm map as that frame,
+/// its art kept on disk in `artCache`.
+int farmChild(const char* artCache) {
     Log log;
     std::string error;
     const SpriteCatalog catalog = SpriteCatalog::load(FARM_DATA_DIR "/art");
-    auto check = std::async(std::launch::async, [&catalog] {
-        std::string why;
-        return checkArt(catalog, &why) ? std::string() : why;
-    });
-    auto window = SdlWindow::open({}, catalog, log, {}, &error);
+    RendererOptions drawing;
+    drawing.artDiskCache = artCache;
+    auto window = SdlWindow::open({}, catalog, log, drawing, &error);
     if (!window) {
         std::cerr << error << "\n";
         return 1;
     }
     auto audio = openAudio(log);
-    if (std::string why = check.get(); !why.empty()) {
-        std::cerr << why << "\n";
-        return 2;
-    }
     Engine engine;
     engine.ui().setCatalog(&catalog);
     GameObject& cam = engine.create("Main Camera");
@@ -118,13 +111,13 @@ struct Run {
     double peakMiB;
 };
 
-Run runChild(const char* which) {
+Run runChild(const char* which, const std::string& artCache = {}) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) std::exit(2);
     self[n] = '\0';
-    std::string arg = std::string("--child=") + which;
-    char* argv[] = {self, arg.data(), nullptr};
+    std::string arg = std::string("--child=") + which, cache = artCache;
+    char* argv[] = {self, arg.data(), cache.data(), nullptr};
     int out[2];
     if (pipe(out) != 0) std::exit(2);
     posix_spawn_file_actions_t actions;
@@ -149,24 +142,36 @@ Run runChild(const char* which) {
     return {std::strtod(text, nullptr) - started, double(usage.ru_maxrss) / 1024};
 }
 
-// The two kinds of start-up, alternating, so both see the same machine and file cache.
-void BM_StartupToFirstFrameVsBareSdl(benchmark::State& state) {
+// The two kinds of start-up, alternating, so both see the same machine and file cache. Cold:
+// the art cache is empty, as at a player's first start; warm: it holds the art of a start before.
+void startupVsBare(benchmark::State& state, bool warm) {
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("startup-bench-art-" + std::to_string(getpid()));
+    std::filesystem::remove_all(cache);
+    if (warm) runChild("farm", cache.string());
     double ours = 0, bare = 0, oursPeak = 0, barePeak = 0;
     for (auto _ : state) {
+        if (!warm) std::filesystem::remove_all(cache);
         const Run b = runChild("bare");
-        const Run f = runChild("farm");
+        const Run f = runChild("farm", cache.string());
         bare += b.seconds;
         ours += f.seconds;
         barePeak = std::max(barePeak, b.peakMiB);
         oursPeak = std::max(oursPeak, f.peakMiB);
         state.SetIterationTime(f.seconds);
     }
+    std::filesystem::remove_all(cache);
     state.counters["bare_ms"] = 1000 * bare / double(state.iterations());
     state.counters["ratio"] = ours / bare;
     state.counters["peak_MiB"] = oursPeak;
     state.counters["bare_peak_MiB"] = barePeak;
 }
-BENCHMARK(BM_StartupToFirstFrameVsBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartupColdArtCacheVsBareSdl(benchmark::State& state) { startupVsBare(state, false); }
+BENCHMARK(BM_StartupColdArtCacheVsBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartupWarmArtCacheVsBareSdl(benchmark::State& state) { startupVsBare(state, true); }
+BENCHMARK(BM_StartupWarmArtCacheVsBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace farm
@@ -174,8 +179,8 @@ BENCHMARK(BM_StartupToFirstFrameVsBareSdl)->UseManualTime()->Unit(benchmark::kMi
 int main(int argc, char** argv) {
     // Without a display both kinds of start-up open their window on SDL's dummy driver.
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (argc == 2 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild();
-    if (argc == 2 && std::strcmp(argv[1], "--child=farm") == 0) return farm::farmChild();
+    if (argc == 3 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild();
+    if (argc == 3 && std::strcmp(argv[1], "--child=farm") == 0) return farm::farmChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

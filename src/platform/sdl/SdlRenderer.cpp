@@ -41,7 +41,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, const S
                                                  Log& log, const RendererOptions& options,
                                                  std::string* error) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer(renderer, catalog, log, options));
-    r->text_ = TextCache::create(renderer, options.fonts, log, error);
+    r->text_ = TextCache::create(renderer, options.fonts, log, error, options.textBudgetBytes);
     if (!r->text_) return nullptr;
     return r;
 }
