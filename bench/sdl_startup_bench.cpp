@@ -1,6 +1,7 @@
 // Time from process start to the first presented frame: the SDL backend's start-up (window,
 // renderer, fonts, art catalogue, audio, the first farm frame drawn from SVG or the art cache)
-// against a bare SDL program that opens a window and presents once. Each iteration spawns a
+// against a bare SDL program that opens a window, uploads textures of the same sizes, draws
+// them and presents once. Each iteration spawns a
 // fresh process (this program again, with --child) that reports the monotonic time of its
 // first present on stdout; peak memory is the child's. Without a display both children use
 // SDL's dummy video driver.
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/device/Log.h"
 #include "platform/render/Camera.h"
@@ -46,7 +48,9 @@ void reportPresented() {
     std::fflush(stdout);
 }
 
-int bareChild() {
+/// A bare SDL program with the farm frame's textures: one of each size the game's art cache in
+/// `artCache` holds (an entry is named "<hash>-<w>x<h>.px"), uploaded and drawn once.
+int bareChild(const char* artCache) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                      720, SDL_WINDOW_SHOWN);
@@ -55,6 +59,18 @@ int bareChild() {
     if (!r) return 1;
     SDL_SetRenderDrawColor(r, 0xbf, 0xe6, 0xff, 255);
     SDL_RenderClear(r);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(artCache, ec)) {
+        int tw = 0, th = 0;
+        const std::string name = entry.path().filename().string();
+        if (std::sscanf(name.c_str() + std::min(name.find('-') + 1, name.size()), "%dx%d", &tw, &th) != 2) continue;
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (!t) continue;
+        std::vector<Uint32> pixels(size_t(tw) * size_t(th), 0x80a0c040u);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), tw * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r, t, nullptr, nullptr);
+    }
     SDL_RenderPresent(r);
     reportPresented();
     SDL_DestroyRenderer(r);
@@ -145,14 +161,14 @@ Run runChild(const char* which, const std::string& artCache = {}) {
 // The two kinds of start-up, alternating, so both see the same machine and file cache. Cold:
 // the art cache is empty, as at a player's first start; warm: it holds the art of a start before.
 void startupVsBare(benchmark::State& state, bool warm) {
-    const std::filesystem::path cache =
-        std::filesystem::temp_directory_path() / ("startup-bench-art-" + std::to_string(getpid()));
-    std::filesystem::remove_all(cache);
-    if (warm) runChild("farm", cache.string());
+    const auto temp = std::filesystem::temp_directory_path() / ("startup-bench-" + std::to_string(getpid()));
+    const std::filesystem::path reference = temp / "reference", cache = warm ? reference : temp / "cold";
+    std::filesystem::remove_all(temp);
+    runChild("farm", reference.string());  // fills the cache the bare program takes its sizes from
     double ours = 0, bare = 0, oursPeak = 0, barePeak = 0;
     for (auto _ : state) {
         if (!warm) std::filesystem::remove_all(cache);
-        const Run b = runChild("bare");
+        const Run b = runChild("bare", reference.string());
         const Run f = runChild("farm", cache.string());
         bare += b.seconds;
         ours += f.seconds;
@@ -160,7 +176,7 @@ void startupVsBare(benchmark::State& state, bool warm) {
         oursPeak = std::max(oursPeak, f.peakMiB);
         state.SetIterationTime(f.seconds);
     }
-    std::filesystem::remove_all(cache);
+    std::filesystem::remove_all(temp);
     state.counters["bare_ms"] = 1000 * bare / double(state.iterations());
     state.counters["ratio"] = ours / bare;
     state.counters["peak_MiB"] = oursPeak;
@@ -179,7 +195,7 @@ BENCHMARK(BM_StartupWarmArtCacheVsBareSdl)->UseManualTime()->Unit(benchmark::kMi
 int main(int argc, char** argv) {
     // Without a display both kinds of start-up open their window on SDL's dummy driver.
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (argc == 3 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild();
+    if (argc == 3 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--child=farm") == 0) return farm::farmChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

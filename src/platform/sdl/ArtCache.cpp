@@ -128,11 +128,11 @@ void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
         const Size size = rasterSize(*sprite, step);
         requests.push_back({sprite->info->file, size.width, size.height, nullptr, {}});
     }
-    rasteriseAll(requests, disk_.get());
-    for (size_t i = 0; i < batch.size(); ++i) {
+    // Each becomes a texture as soon as it is made, so its pixels are not held beside the rest.
+    rasteriseAll(requests, disk_.get(), [&](size_t i) {
         if (requests[i].surface) add(*batch[i].first, batch[i].second, std::move(requests[i].surface));
         else fail(*batch[i].first, requests[i].error);
-    }
+    });
 }
 
 ArtCache::Art ArtCache::make(Sprite& sprite, int step) {

@@ -17,7 +17,7 @@ namespace farm {
 
 namespace {
 
-constexpr char kMagic[8] = {'I', 'F', 'A', 'R', 'T', 'P', 'X', '1'};
+constexpr char kMagic[8] = {'I', 'F', 'A', 'R', 'T', 'P', 'X', '2'};
 
 /// What precedes the pixels: width × height 32-bit words of `format`, rows packed.
 struct Header {
@@ -29,9 +29,19 @@ struct Header {
     uint64_t pixelHash;    // of the pixel bytes that follow
 };
 
-uint64_t fnv1a(const void* data, size_t n, uint64_t h = 14695981039346656037ull) {
+/// A 64-bit hash over whole words (then the tail bytes), fast enough that checking a
+/// backdrop's pixels costs far less than reading them.
+uint64_t hashBytes(const void* data, size_t n, uint64_t h = 14695981039346656037ull) {
+    constexpr uint64_t kPrime = 1099511628211ull;
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * kPrime;
+        h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * kPrime;
     return h;
 }
 
@@ -56,7 +66,7 @@ bool RasterDiskCache::contentHash(const std::filesystem::path& svg, uint64_t* ha
     std::ifstream in(svg, std::ios::binary);
     if (!in) return false;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    *hash = fnv1a(bytes.data(), bytes.size());
+    *hash = hashBytes(bytes.data(), bytes.size());
     std::lock_guard lock(mutex_);
     hashes_.emplace(svg.string(), *hash);
     return true;
@@ -85,11 +95,11 @@ SurfacePtr RasterDiskCache::load(const std::filesystem::path& svg, int width, in
     if (!s || s->format->BytesPerPixel != 4) return nullptr;
     const size_t row = size_t(width) * 4;
     auto* pixels = static_cast<char*>(s->pixels);
-    uint64_t pixelHash = fnv1a(nullptr, 0);
+    uint64_t pixelHash = hashBytes(nullptr, 0);
     for (int y = 0; y < height; ++y) {
         char* line = pixels + size_t(y) * size_t(s->pitch);
         if (!in.read(line, std::streamsize(row))) return nullptr;  // cut short
-        pixelHash = fnv1a(line, row, pixelHash);
+        pixelHash = hashBytes(line, row, pixelHash);
     }
     if (in.peek() != std::ifstream::traits_type::eof() || pixelHash != h.pixelHash) return nullptr;
     return s;
@@ -109,8 +119,8 @@ void RasterDiskCache::store(const std::filesystem::path& svg, const SDL_Surface&
     h.width = surface.w;
     h.height = surface.h;
     h.format = surface.format->format;
-    h.pixelHash = fnv1a(nullptr, 0);
-    for (int y = 0; y < surface.h; ++y) h.pixelHash = fnv1a(pixels + size_t(y) * size_t(surface.pitch), row, h.pixelHash);
+    h.pixelHash = hashBytes(nullptr, 0);
+    for (int y = 0; y < surface.h; ++y) h.pixelHash = hashBytes(pixels + size_t(y) * size_t(surface.pitch), row, h.pixelHash);
 
     // A name of its own per writer, so two runs (or threads) never write one file.
     static std::atomic<unsigned> serial{0};

@@ -32,7 +32,7 @@ public:
     std::filesystem::path entryFile(const std::filesystem::path& svg, int width, int height);
 
 private:
-    /// The FNV-1a hash of the file's bytes, read once per run; false when it cannot be read.
+    /// The hash of the file's bytes, read once per run; false when it cannot be read.
     bool contentHash(const std::filesystem::path& svg, uint64_t* hash);
 
     std::filesystem::path dir_;
