@@ -3,8 +3,8 @@
 // against a bare SDL program that opens a window, uploads textures of the same sizes, draws
 // them and presents once. Each iteration spawns a
 // fresh process (this program again, with --child) that reports the monotonic time of its
-// first present on stdout; peak memory is the child's. Without a display both children use
-// SDL's dummy video driver.
+// first present on stdout; peak memory is the child's. Both use SDL's software renderer;
+// without a display, SDL's dummy video driver.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -69,7 +69,8 @@ int bareChild(const char* artCache) {
         std::vector<Uint32> pixels(size_t(tw) * size_t(th), 0x80a0c040u);
         SDL_UpdateTexture(t, nullptr, pixels.data(), tw * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(r, t, nullptr, nullptr);
+        const SDL_Rect at{0, 0, tw, th};  // at its own size, as the farm draws its art
+        SDL_RenderCopy(r, t, nullptr, &at);
     }
     SDL_RenderPresent(r);
     reportPresented();
@@ -193,8 +194,11 @@ BENCHMARK(BM_StartupWarmArtCacheVsBareSdl)->UseManualTime()->Unit(benchmark::kMi
 }  // namespace farm
 
 int main(int argc, char** argv) {
-    // Without a display both kinds of start-up open their window on SDL's dummy driver.
+    // Without a display both kinds of start-up open their window on SDL's dummy driver. Both
+    // draw with SDL's software renderer, as a machine without a GPU does (a GL stack emulated
+    // on the CPU would add its own copies of every texture to both, unevenly).
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     if (argc == 3 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--child=farm") == 0) return farm::farmChild(argv[2]);
     benchmark::Initialize(&argc, argv);
