@@ -103,9 +103,13 @@ public:
     bool playFrame() {
         std::this_thread::sleep_until(last_ + kFramePeriod);  // at most one step a frame
         const double idle = window_->artWaiting() ? 0 : frames_.idleSeconds();
-        auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count(); };
+        auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+        };
         // In slices, so a quit signal (which wakes no event wait) ends the run promptly.
-        while (idle > since() && !quitSignalled() && !window_->waitForEvent(std::min(idle - since(), 0.25))) {}
+        while (idle > since() && !quitSignalled()) {
+            if (window_->waitForEvent(std::min(idle - since(), 0.25))) break;
+        }
         // A stall beyond the planned sleep (a dragged window, a breakpoint) must not become
         // one giant step.
         const double dt = std::min(since(), idle + 0.1);

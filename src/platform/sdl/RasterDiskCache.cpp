@@ -25,13 +25,15 @@ struct Header {
     uint64_t contentHash;  // of the SVG the pixels come from
     int32_t width, height;
     uint32_t format;       // an SDL pixel format, as the SVG loader made it
-    uint32_t unused;
+    uint32_t reserved;     // zero; keeps the pixel hash on an 8-byte boundary
     uint64_t pixelHash;    // of the pixel bytes that follow
 };
 
+constexpr uint64_t kHashSeed = 14695981039346656037ull;
+
 /// A 64-bit hash over whole words (then the tail bytes), fast enough that checking a
-/// backdrop's pixels costs far less than reading them.
-uint64_t hashBytes(const void* data, size_t n, uint64_t h = 14695981039346656037ull) {
+/// backdrop's pixels costs far less than reading them; `h` carries on an earlier hash.
+uint64_t hashBytes(const void* data, size_t n, uint64_t h = kHashSeed) {
     constexpr uint64_t kPrime = 1099511628211ull;
     const auto* p = static_cast<const unsigned char*>(data);
     size_t i = 0;
@@ -72,11 +74,13 @@ bool RasterDiskCache::contentHash(const std::filesystem::path& svg, uint64_t* ha
     return true;
 }
 
-std::filesystem::path RasterDiskCache::entryFile(const std::filesystem::path& svg, int width, int height) {
+std::filesystem::path RasterDiskCache::entryFile(const std::filesystem::path& svg, int width,
+                                                 int height) {
     uint64_t hash = 0;
     if (!contentHash(svg, &hash)) return {};
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(hash), width, height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(hash),
+                  width, height);
     return dir_ / name;
 }
 
@@ -95,7 +99,7 @@ SurfacePtr RasterDiskCache::load(const std::filesystem::path& svg, int width, in
     if (!s || s->format->BytesPerPixel != 4) return nullptr;
     const size_t row = size_t(width) * 4;
     auto* pixels = static_cast<char*>(s->pixels);
-    uint64_t pixelHash = hashBytes(nullptr, 0);
+    uint64_t pixelHash = kHashSeed;
     for (int y = 0; y < height; ++y) {
         char* line = pixels + size_t(y) * size_t(s->pitch);
         if (!in.read(line, std::streamsize(row))) return nullptr;  // cut short
@@ -119,8 +123,9 @@ void RasterDiskCache::store(const std::filesystem::path& svg, const SDL_Surface&
     h.width = surface.w;
     h.height = surface.h;
     h.format = surface.format->format;
-    h.pixelHash = hashBytes(nullptr, 0);
-    for (int y = 0; y < surface.h; ++y) h.pixelHash = hashBytes(pixels + size_t(y) * size_t(surface.pitch), row, h.pixelHash);
+    h.pixelHash = kHashSeed;
+    for (int y = 0; y < surface.h; ++y)
+        h.pixelHash = hashBytes(pixels + size_t(y) * size_t(surface.pitch), row, h.pixelHash);
 
     // A name of its own per writer, so two runs (or threads) never write one file.
     static std::atomic<unsigned> serial{0};

@@ -43,10 +43,6 @@ void RasterWorker::submit(Job job) {
     });
 }
 
-bool RasterWorker::threadRunning() {
-    std::lock_guard lock(mutex_);
-    return running_;
-}
 
 std::vector<RasterWorker::Result> RasterWorker::takeFinished() {
     std::lock_guard lock(mutex_);
@@ -63,7 +59,8 @@ void RasterWorker::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         // Idle a while: a zoom asks for sizes in bursts, and threads are cheap to keep briefly.
-        if (!wake_.wait_for(lock, kIdleEnd, [&] { return stopping_ || !queue_.empty(); }) || stopping_) {
+        const bool work = wake_.wait_for(lock, kIdleEnd, [&] { return stopping_ || !queue_.empty(); });
+        if (!work || stopping_) {
             running_ = false;
             return;
         }
@@ -72,7 +69,8 @@ void RasterWorker::run() {
         busy_ = true;
         lock.unlock();
         Result result{std::move(job), nullptr, {}};
-        result.surface = rasteriseArt(cache_, result.job.file, result.job.width, result.job.height, &result.error);
+        const Job& j = result.job;
+        result.surface = rasteriseArt(cache_, j.file, j.width, j.height, &result.error);
         lock.lock();
         done_.push_back(std::move(result));
         busy_ = false;

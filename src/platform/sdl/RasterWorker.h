@@ -47,12 +47,9 @@ public:
     /// Waits until every queued job is done, then returns all results not yet taken.
     std::vector<Result> finishAll();
 
-    /// Whether the worker thread is alive (tests see it end when idle).
-    bool threadRunning();
+private:
     /// How long the thread waits for a new job before it ends.
     static constexpr std::chrono::milliseconds kIdleEnd{2000};
-
-private:
     void run();
 
     std::mutex mutex_;

@@ -139,9 +139,10 @@ void TextCache::nextFrame(unsigned keepFrames) {
 void TextCache::evictOverBudget() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const unsigned long used = it->second.lastUsed;
+            if (used < frame_ && (oldest == entries_.end() || used < oldest->second.lastUsed)) oldest = it;
+        }
         if (oldest == entries_.end()) return;  // everything is in use this frame
         bytes_ -= bytesOf(oldest->second);
         entries_.erase(oldest);
