@@ -216,8 +216,7 @@ void Engine::step(double realSeconds) {
     requestedStep_ = std::numeric_limits<double>::infinity();
     const bool hadInput = input_->active();
     const bool hadTweens = tweens_.size() > 0;
-    const uint64_t serialBefore = nextSerial_, entriesBefore = scheduler_.entriesRun();
-    destroyedInStep_ = false;
+    const uint64_t entriesBefore = scheduler_.entriesRun();
 
     input_->dispatchEvents();
     physics_->deliverNewContacts();
@@ -234,9 +233,12 @@ void Engine::step(double realSeconds) {
         performSceneLoad(index);
     }
     input_->endFrame();
+    // Objects made or destroyed since the last step count too (by a scene load between steps).
     lastStepActive_ = hadInput || input_->active() || hadTweens || tweens_.size() > 0 || loads ||
-                      nextSerial_ != serialBefore || scheduler_.entriesRun() != entriesBefore ||
-                      destroyedInStep_;
+                      nextSerial_ != serialAtLastStep_ || scheduler_.entriesRun() != entriesBefore ||
+                      destroyedSinceStep_;
+    serialAtLastStep_ = nextSerial_;
+    destroyedSinceStep_ = false;
 }
 
 void Engine::requestStepAt(double t) { requestedStep_ = std::min(requestedStep_, t); }
@@ -281,7 +283,7 @@ void Engine::sweepDestroyed() {
     }
     --busy_;
     if (!any) return;
-    destroyedInStep_ = true;
+    destroyedSinceStep_ = true;
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     if (busy_ == 0 && pendingCreation_.empty() && deadComponents_ > components_.size() / 2)
         compactComponents();

@@ -194,7 +194,8 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool lastStepActive_ = true;  // a first step has everything to do
-    bool destroyedInStep_ = false;
+    bool destroyedSinceStep_ = false;
+    uint64_t serialAtLastStep_ = 0;
     double requestedStep_;  // +infinity when none; set in the constructor
 };
 
