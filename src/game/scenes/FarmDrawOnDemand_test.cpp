@@ -12,7 +12,6 @@
 #include "game/scenes/FarmSceneTestKit.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/UiRect.h"
 
 namespace farm {
 namespace {
