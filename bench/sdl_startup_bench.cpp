@@ -1,9 +1,10 @@
 // Time from process start to the first presented frame: the SDL backend's start-up (window,
-// renderer, fonts, art catalogue and its check, audio, the content tables, the first frame of
-// the loading screen drawn from SVG) against a bare SDL program that opens a window and presents once. Each iteration spawns a
-// fresh process (this program again, with --child) that reports the monotonic time of its
-// first present on stdout; peak memory is the child's. Without a display both children use
-// SDL's dummy video driver.
+// renderer, fonts, art catalogue, audio, the content tables, the loading screen's first frame
+// drawn from SVG or the art cache) against a bare SDL program that opens a window, uploads
+// textures of the same sizes, draws them and presents once. Each iteration spawns a fresh
+// process (this program again, with --child) that reports the monotonic time of its first
+// present on stdout; peak memory is the child's. Both use SDL's software renderer;
+// without a display, SDL's dummy video driver.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -15,9 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <future>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "game/scenes/GameScenes.h"
 #include "platform/device/Log.h"
@@ -26,7 +28,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SvgRaster.h"
 
 extern char** environ;
 
@@ -45,7 +46,9 @@ void reportPresented() {
     std::fflush(stdout);
 }
 
-int bareChild() {
+/// A bare SDL program with the farm frame's textures: one of each size the game's art cache in
+/// `artCache` holds (an entry is named "<hash>-<w>x<h>.px"), uploaded and drawn once.
+int bareChild(const char* artCache) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                      720, SDL_WINDOW_SHOWN);
@@ -54,6 +57,19 @@ int bareChild() {
     if (!r) return 1;
     SDL_SetRenderDrawColor(r, 0xbf, 0xe6, 0xff, 255);
     SDL_RenderClear(r);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(artCache, ec)) {
+        int tw = 0, th = 0;
+        const std::string name = entry.path().filename().string();
+        if (std::sscanf(name.c_str() + std::min(name.find('-') + 1, name.size()), "%dx%d", &tw, &th) != 2) continue;
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (!t) continue;
+        std::vector<Uint32> pixels(size_t(tw) * size_t(th), 0x80a0c040u);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), tw * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        const SDL_Rect at{0, 0, tw, th};  // at its own size, as the farm draws its art
+        SDL_RenderCopy(r, t, nullptr, &at);
+    }
     SDL_RenderPresent(r);
     reportPresented();
     SDL_DestroyRenderer(r);
@@ -63,25 +79,19 @@ int bareChild() {
 }
 
 /// What the game's window start does before its first frame, up to the loading screen's first
-/// frame. The art check runs while the window and the audio open, as it needs neither.
-int farmChild() {
+/// frame, its art kept on disk in `artCache`.
+int farmChild(const char* artCache) {
     Log log;
     std::string error;
     const SpriteCatalog catalog = SpriteCatalog::load(FARM_DATA_DIR "/art");
-    auto check = std::async(std::launch::async, [&catalog] {
-        std::string why;
-        return checkArt(catalog, &why) ? std::string() : why;
-    });
-    auto window = SdlWindow::open({}, catalog, log, {}, &error);
+    RendererOptions drawing;
+    drawing.artDiskCache = artCache;
+    auto window = SdlWindow::open({}, catalog, log, drawing, &error);
     if (!window) {
         std::cerr << error << "\n";
         return 1;
     }
     auto audio = openAudio(log);
-    if (std::string why = check.get(); !why.empty()) {
-        std::cerr << why << "\n";
-        return 2;
-    }
     Services services;
     services.log = &log;
     services.audio = audio.get();
@@ -102,13 +112,13 @@ struct Run {
     double peakMiB;
 };
 
-Run runChild(const char* which) {
+Run runChild(const char* which, const std::string& artCache = {}) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) std::exit(2);
     self[n] = '\0';
-    std::string arg = std::string("--child=") + which;
-    char* argv[] = {self, arg.data(), nullptr};
+    std::string arg = std::string("--child=") + which, cache = artCache;
+    char* argv[] = {self, arg.data(), cache.data(), nullptr};
     int out[2];
     if (pipe(out) != 0) std::exit(2);
     posix_spawn_file_actions_t actions;
@@ -133,33 +143,48 @@ Run runChild(const char* which) {
     return {std::strtod(text, nullptr) - started, double(usage.ru_maxrss) / 1024};
 }
 
-// The two kinds of start-up, alternating, so both see the same machine and file cache.
-void BM_StartupToFirstFrameVsBareSdl(benchmark::State& state) {
+// The two kinds of start-up, alternating, so both see the same machine and file cache. Cold:
+// the art cache is empty, as at a player's first start; warm: it holds the art of a start before.
+void startupVsBare(benchmark::State& state, bool warm) {
+    const auto temp = std::filesystem::temp_directory_path() / ("startup-bench-" + std::to_string(getpid()));
+    const std::filesystem::path reference = temp / "reference", cache = warm ? reference : temp / "cold";
+    std::filesystem::remove_all(temp);
+    runChild("farm", reference.string());  // fills the cache the bare program takes its sizes from
     double ours = 0, bare = 0, oursPeak = 0, barePeak = 0;
     for (auto _ : state) {
-        const Run b = runChild("bare");
-        const Run f = runChild("farm");
+        if (!warm) std::filesystem::remove_all(cache);
+        const Run b = runChild("bare", reference.string());
+        const Run f = runChild("farm", cache.string());
         bare += b.seconds;
         ours += f.seconds;
         barePeak = std::max(barePeak, b.peakMiB);
         oursPeak = std::max(oursPeak, f.peakMiB);
         state.SetIterationTime(f.seconds);
     }
+    std::filesystem::remove_all(temp);
     state.counters["bare_ms"] = 1000 * bare / double(state.iterations());
     state.counters["ratio"] = ours / bare;
     state.counters["peak_MiB"] = oursPeak;
     state.counters["bare_peak_MiB"] = barePeak;
 }
-BENCHMARK(BM_StartupToFirstFrameVsBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartupColdArtCacheVsBareSdl(benchmark::State& state) { startupVsBare(state, false); }
+BENCHMARK(BM_StartupColdArtCacheVsBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartupWarmArtCacheVsBareSdl(benchmark::State& state) { startupVsBare(state, true); }
+BENCHMARK(BM_StartupWarmArtCacheVsBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace farm
 
 int main(int argc, char** argv) {
-    // Without a display both kinds of start-up open their window on SDL's dummy driver.
+    // Without a display both kinds of start-up open their window on SDL's dummy driver. Both
+    // draw with SDL's software renderer, as a machine without a GPU does (a GL stack emulated
+    // on the CPU would add its own copies of every texture to both, unevenly).
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (argc == 2 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild();
-    if (argc == 2 && std::strcmp(argv[1], "--child=farm") == 0) return farm::farmChild();
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    if (argc == 3 && std::strcmp(argv[1], "--child=bare") == 0) return farm::bareChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child=farm") == 0) return farm::farmChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -24,6 +23,7 @@
 #include "platform/device/WallClock.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/DrawOnDemand.h"
 #include "platform/render/MissingArt.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
@@ -32,7 +32,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SvgRaster.h"
+#include "platform/sdl/RasterDiskCache.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {
@@ -86,20 +86,35 @@ private:
     std::unique_ptr<OffscreenRenderer> offscreen_;
 };
 
-/// Plays in a desktop window. Scripted frames are 1/60 s of game time each, paced by vsync;
-/// free play steps by the real time between frames.
+/// Plays in a desktop window, drawing only frames that changed. Scripted frames are 1/60 s of
+/// game time each, one per 1/60 s of real time; free play steps by the real time between
+/// frames and, at rest, sleeps until input arrives or something is due.
 class WindowHost final : public ScriptHost {
 public:
     WindowHost(Runtime& rt, std::unique_ptr<SdlWindow> window)
-        : rt_(rt), window_(std::move(window)), last_(std::chrono::steady_clock::now()) {}
+        : rt_(rt), window_(std::move(window)), frames_(*rt.engine, rt.catalog),
+          last_(std::chrono::steady_clock::now()) {}
     Engine& engine() override { return *rt_.engine; }
-    void frame() override { run(kFrameSeconds); }
+    void frame() override {
+        std::this_thread::sleep_until(last_ + kFramePeriod);
+        last_ = std::chrono::steady_clock::now();
+        run(kFrameSeconds);
+    }
     /// One frame of free play; false once the player closed the window.
     bool playFrame() {
-        auto now = std::chrono::steady_clock::now();
-        // A stall (a dragged window, a breakpoint) must not become one giant step.
-        double dt = std::min(std::chrono::duration<double>(now - last_).count(), 0.1);
-        last_ = now;
+        std::this_thread::sleep_until(last_ + kFramePeriod);  // at most one step a frame
+        const double idle = window_->artWaiting() ? 0 : frames_.idleSeconds();
+        auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+        };
+        // In slices, so a quit signal (which wakes no event wait) ends the run promptly.
+        while (idle > since() && !quitSignalled()) {
+            if (window_->waitForEvent(std::min(idle - since(), 0.25))) break;
+        }
+        // A stall beyond the planned sleep (a dragged window, a breakpoint) must not become
+        // one giant step.
+        const double dt = std::min(since(), idle + 0.1);
+        last_ = std::chrono::steady_clock::now();
         run(dt);
         return !rt_.engine->quitRequested();
     }
@@ -109,20 +124,21 @@ public:
     }
 
 private:
+    static constexpr auto kFramePeriod = std::chrono::microseconds(16667);
     void run(double dt) {
         WindowEvents events = window_->pumpEvents(*rt_.engine);
         if (events.quit) rt_.engine->requestQuit();
         if (events.focusLost) rt_.store->commit();
-        rt_.engine->step(dt);
+        const DrawList* changed = frames_.step(dt, events.redraw);
         if (rt_.fakeClock) rt_.fakeClock->advance(dt);
-        buildDrawList(*rt_.engine, rt_.catalog, drawList_);
-        window_->present(drawList_);
+        if (changed) window_->present(*changed);
         rt_.engine->endFrame();
         noticeQuitSignal(*rt_.engine);
     }
     Runtime& rt_;
     std::unique_ptr<SdlWindow> window_;
-    DrawList drawList_;
+    DrawOnDemand frames_;
+    DrawList drawList_;  // for screenshots
     std::chrono::steady_clock::time_point last_;
 };
 
@@ -192,7 +208,7 @@ struct Backend {
 };
 
 /// Opens the window or the offscreen renderer (both open the fonts, so a missing font stops
-/// the run here) while every art file is checked beside it.
+/// the run here). Art is checked where it is drawn: a file that cannot be read is logged then.
 bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& assets,
                  Backend& backend, std::string* error) {
     try {
@@ -201,8 +217,6 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         *error = e.what();
         return false;
     }
-    std::string artError;
-    auto artChecked = std::async(std::launch::async, [&] { return checkArt(rt.catalog, &artError); });
     RendererOptions drawing;
     if (const char* fonts = std::getenv("FARM_FONT_DIR"); fonts && *fonts)  // tests point it away
         drawing.fonts = {std::filesystem::path(fonts) / "DejaVuSans.ttf",
@@ -213,11 +227,8 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         WindowOptions wo;
         wo.width = o.width;
         wo.height = o.height;
+        drawing.artDiskCache = RasterDiskCache::defaultDir();  // a player's later starts draw from it
         backend.window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, error);
-    }
-    if (!artChecked.get()) {
-        *error = artError;
-        return false;
     }
     // Without a device (CI, a server) the window plays silent, with one log line.
     rt.audio = o.headless ? std::make_unique<SilentAudio>() : openAudio(rt.log);

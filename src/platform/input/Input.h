@@ -72,6 +72,9 @@ public:
     /// The pointer in the world through the main camera; (0, 0, 0) without a camera.
     Vec3 pointerWorld() const;
     bool pointerHeld() const { return held_ && !captured_; }
+    /// Whether the next frame has input to handle: queued events, or a pointer or touch held
+    /// (drags go out every frame while held).
+    bool active() const { return !queue_.empty() || held_ || !heldTouches_.empty(); }
     bool pointerPressed() const { return pressedNow_ && !captured_; }
     bool pointerReleased() const { return releasedNow_ && !captured_; }
     /// Held touches (in the order fed), then those that ended this frame.

@@ -31,6 +31,7 @@ struct SpriteDraw {
     float sliceScale = 1;     // border size factor (the canvas scale for screen controls)
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;     // 0..1 of the image shown (left→right, bottom→top, clockwise from top)
+    friend bool operator==(const SpriteDraw&, const SpriteDraw&) = default;
 };
 
 struct TextDraw {
@@ -42,16 +43,20 @@ struct TextDraw {
     TextAlign align = TextAlign::Center;
     bool outline = false;     // a dark outline so numbers read over the map
     Color outlineColor = Color::rgba8(0x4a, 0x32, 0x22);
+    friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 struct DrawCommand {
     std::variant<SpriteDraw, TextDraw> item;
     std::optional<Rect> clip = std::nullopt;  // scroll lists clip their content
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {
     Color clearColor = Color::rgba8(0xbf, 0xe6, 0xff);
     std::vector<DrawCommand> commands;
+    /// Equal lists draw equal frames: a window redraws only when the list changed.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace farm

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteAnimator.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/device/Log.h"
@@ -26,10 +27,23 @@ void SpriteAnimator::play(std::string_view name) {
     playing_ = it->first;
     started_ = applied_ = engine().time().now;
     apply();
+    requestNextStep();
 }
 
 void SpriteAnimator::Update() {
-    if (clip_) apply();
+    if (!clip_) return;
+    apply();
+    requestNextStep();
+}
+
+void SpriteAnimator::requestNextStep() {
+    const double now = engine().time().now;
+    double next = std::numeric_limits<double>::infinity();
+    if (sprite_ && clip_->frames.size() > 1 && clip_->fps > 0)
+        next = started_ + (std::floor((now - started_) * clip_->fps) + 1) / clip_->fps;
+    if ((clip_->pulse != 0 && clip_->pulseSeconds > 0) || clip_->turnDegreesPerSecond != 0)
+        next = now;  // moves all the time
+    if (std::isfinite(next)) engine().requestStepAt(std::max(next, now + 1 / kMaxFps));
 }
 
 void SpriteAnimator::apply() {

@@ -37,8 +37,14 @@ public:
     bool playing(std::string_view name) const { return playing_ == name; }
     void Update() override;
 
+    /// Ambient motion never asks for more steps than this, so a window at rest that only
+    /// breathes and turns draws at most this many frames a second.
+    static constexpr double kMaxFps = 30;
+
 private:
     void apply();
+    /// Asks the engine for the step where this clip next changes the object.
+    void requestNextStep();
 
     SpriteRenderer* sprite_ = nullptr;
     const AnimationClip* clip_ = nullptr;

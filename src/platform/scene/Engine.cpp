@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/device/Log.h"
@@ -12,7 +13,8 @@
 
 namespace farm {
 
-Engine::Engine(Services services) : services_(std::move(services)) {
+Engine::Engine(Services services)
+    : services_(std::move(services)), requestedStep_(std::numeric_limits<double>::infinity()) {
     if (!services_.log) {
         ownLog_ = std::make_unique<Log>();
         services_.log = ownLog_.get();
@@ -211,6 +213,10 @@ void Engine::step(double realSeconds) {
     time_.now = std::round((time_.now + time_.delta) * 1e9) / 1e9;
     ++time_.frame;
     scheduler_.setFrameTime(time_.now);
+    requestedStep_ = std::numeric_limits<double>::infinity();
+    const bool hadInput = input_->active();
+    const bool hadTweens = tweens_.size() > 0;
+    const uint64_t entriesBefore = scheduler_.entriesRun();
 
     input_->dispatchEvents();
     physics_->deliverNewContacts();
@@ -221,12 +227,23 @@ void Engine::step(double realSeconds) {
 
     sweepDestroyed();
     inFrame_ = false;
-    if (pendingScene_ >= 0) {
+    const bool loads = pendingScene_ >= 0;
+    if (loads) {
         int index = std::exchange(pendingScene_, -1);
         performSceneLoad(index);
     }
     input_->endFrame();
+    // Objects made or destroyed since the last step count too (by a scene load between steps).
+    lastStepActive_ = hadInput || input_->active() || hadTweens || tweens_.size() > 0 || loads ||
+                      nextSerial_ != serialAtLastStep_ || scheduler_.entriesRun() != entriesBefore ||
+                      destroyedSinceStep_;
+    serialAtLastStep_ = nextSerial_;
+    destroyedSinceStep_ = false;
 }
+
+void Engine::requestStepAt(double t) { requestedStep_ = std::min(requestedStep_, t); }
+
+double Engine::nextDue() const { return std::min(scheduler_.nextDue(), requestedStep_); }
 
 void Engine::endFrame() {
     if (services_.store) store().commit();
@@ -266,6 +283,7 @@ void Engine::sweepDestroyed() {
     }
     --busy_;
     if (!any) return;
+    destroyedSinceStep_ = true;
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     if (busy_ == 0 && pendingCreation_.empty() && deadComponents_ > components_.size() / 2)
         compactComponents();

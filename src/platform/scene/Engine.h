@@ -116,6 +116,20 @@ public:
     void endFrame();
     bool inFrame() const { return inFrame_; }
 
+    // ---- stepping on demand ---------------------------------------------------------------
+    // A window steps only when something can change: right after a step that did work, else
+    // when the next entry is due or input arrives.
+    /// Asks for a step at game time `t` though nothing else is due then (an animation's next
+    /// frame). Requests hold until the next step, so ask again in each step.
+    void requestStepAt(double t);
+    /// The game time of the next step something waits for without input: the scheduler's
+    /// next entry or a requested step; +infinity when none.
+    double nextDue() const;
+    /// Whether the last step did work that the next one may build on at once: it handled or
+    /// holds input, ran timed sequences or delayed calls, played tweens, created or destroyed
+    /// objects or loaded a scene. Every-frame steps that react to such a change then see it.
+    bool lastStepActive() const { return lastStepActive_; }
+
     // ---- systems and services -------------------------------------------------------------
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
@@ -179,6 +193,10 @@ private:
     int pendingScene_ = -1;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool lastStepActive_ = true;  // a first step has everything to do
+    bool destroyedSinceStep_ = false;
+    uint64_t serialAtLastStep_ = 0;
+    double requestedStep_;  // +infinity when none; set in the constructor
 };
 
 }  // namespace farm

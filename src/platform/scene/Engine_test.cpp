@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
 
 namespace farm {
 namespace {
@@ -278,6 +281,57 @@ TEST_F(EngineTest, ParentCannotBecomeItsOwnDescendant) {
     a.setParent(&b);
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(b.parent(), &a);
+}
+
+}  // namespace
+}  // namespace farm
+
+namespace farm {
+namespace {
+
+// What tells a window whether the next step is worth making at the frame rate, and when the
+// next one is due otherwise.
+TEST_F(EngineTest, AStepIsActiveWhenItDidWorkAndOtherwiseWaitsForTheNextDueTime) {
+    constexpr double kFrame = 1.0 / 60;
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, GameObject&)> before;  // made before the measured step
+        bool active;
+    };
+    const Case cases[] = {
+        {"nothing", [](Engine&, GameObject&) {}, false},
+        {"a delayed call due", [](Engine& e, GameObject&) { e.scheduler().invoke([] {}, 0, &e); }, true},
+        {"a tween", [](Engine& e, GameObject& o) {
+             e.tweens().add(o, TweenManager::Property::LocalPosition, {1, 0, 0}, 1, Ease::Linear,
+                            e.scheduler().now());
+         }, true},
+        {"a press", [](Engine& e, GameObject&) { e.input().pointerDown({10, 10}); }, true},
+        {"an object created", [](Engine& e, GameObject&) { e.create("new"); }, true},
+        {"an object destroyed", [](Engine& e, GameObject& o) { e.destroy(&o, kFrame / 2); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        GameObject& o = e.create("o");
+        e.step(kFrame);
+        e.step(kFrame);
+        ASSERT_FALSE(e.lastStepActive()) << "an empty scene does nothing";
+        EXPECT_EQ(e.nextDue(), std::numeric_limits<double>::infinity());
+        c.before(e, o);
+        e.step(kFrame);
+        EXPECT_EQ(e.lastStepActive(), c.active);
+    }
+}
+
+TEST_F(EngineTest, TheNextDueTimeIsTheEarliestTimedEntryOrRequestedStep) {
+    engine.step(1.0 / 60);
+    const double now = engine.time().now;
+    engine.scheduler().invoke([] {}, 2, this);
+    EXPECT_DOUBLE_EQ(engine.nextDue(), now + 2);
+    engine.requestStepAt(now + 0.5);
+    EXPECT_DOUBLE_EQ(engine.nextDue(), now + 0.5);
+    engine.step(1.0 / 60);
+    EXPECT_DOUBLE_EQ(engine.nextDue(), now + 2) << "a request holds until the next step";
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ int stepOf(float scale) {
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
-                   size_t budgetBytes)
-    : renderer_(renderer), catalog_(catalog), log_(log), budget_(budgetBytes), maxSide_(kMaxSide) {
+                   size_t budgetBytes, const std::filesystem::path& diskDir)
+    : renderer_(renderer), catalog_(catalog), log_(log), budget_(budgetBytes), maxSide_(kMaxSide),
+      disk_(diskDir.empty() ? nullptr : std::make_unique<RasterDiskCache>(diskDir)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
@@ -94,6 +95,7 @@ ArtCache::Art ArtCache::texture(Sprite& sprite, float scale) {
     }
     if (!deferred(sprite, step)) return make(sprite, step);
     if (sprite.pendingStep != step) {
+        if (sprite.pendingStep == INT_MIN) ++waiting_;
         const Size size = rasterSize(sprite, step);
         worker_->submit({&sprite, step, sprite.info->file, size.width, size.height});
         sprite.pendingStep = step;
@@ -126,17 +128,17 @@ void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
         const Size size = rasterSize(*sprite, step);
         requests.push_back({sprite->info->file, size.width, size.height, nullptr, {}});
     }
-    rasteriseAll(requests);
-    for (size_t i = 0; i < batch.size(); ++i) {
+    // Each becomes a texture as soon as it is made, so its pixels are not held beside the rest.
+    rasteriseAll(requests, disk_.get(), [&](size_t i) {
         if (requests[i].surface) add(*batch[i].first, batch[i].second, std::move(requests[i].surface));
         else fail(*batch[i].first, requests[i].error);
-    }
+    });
 }
 
 ArtCache::Art ArtCache::make(Sprite& sprite, int step) {
     const Size size = rasterSize(sprite, step);
     std::string error;
-    SurfacePtr surface = rasteriseSvg(sprite.info->file, size.width, size.height, &error);
+    SurfacePtr surface = rasteriseArt(disk_.get(), sprite.info->file, size.width, size.height, &error);
     if (!surface) {
         fail(sprite, error);
         return {};
@@ -172,7 +174,7 @@ void ArtCache::nextFrame() {
 }
 
 void ArtCache::setAsync(bool on) {
-    if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+    if (on && !worker_) worker_ = std::make_unique<RasterWorker>(disk_.get());
     if (!on) finishPending();
     async_ = on;
 }
@@ -181,19 +183,26 @@ void ArtCache::finishPending() {
     if (worker_) takeIn(worker_->finishAll());
 }
 
-void ArtCache::takeIn(std::vector<RasterWorker::Result> results) {
+bool ArtCache::takeFinished() { return worker_ && takeIn(worker_->takeFinished()); }
+
+bool ArtCache::takeIn(std::vector<RasterWorker::Result> results) {
+    bool added = false;
     for (RasterWorker::Result& r : results) {
         // Owners are sprites of this cache, which are never removed while it lives.
         auto& sprite = *static_cast<Sprite*>(r.job.owner);
-        if (sprite.pendingStep == r.job.step) sprite.pendingStep = INT_MIN;
+        if (sprite.pendingStep == r.job.step) {
+            sprite.pendingStep = INT_MIN;
+            --waiting_;
+        }
         if (!r.surface) {
             fail(sprite, r.error);
             continue;
         }
         const bool have = std::any_of(sprite.levels.begin(), sprite.levels.end(),
                                       [&](const Sprite::Level& l) { return l.step == r.job.step; });
-        if (!have && !sprite.broken) add(sprite, r.job.step, std::move(r.surface));
+        if (!have && !sprite.broken && add(sprite, r.job.step, std::move(r.surface))) added = true;
     }
+    return added;
 }
 
 size_t ArtCache::textureCount() const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/SpriteCatalog.h"
+#include "platform/sdl/RasterDiskCache.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -48,8 +49,9 @@ public:
         std::vector<Level> levels;
     };
 
+    /// With a `diskDir`, rasterisations are kept there between runs (RasterDiskCache).
     ArtCache(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
-             size_t budgetBytes = size_t(256) << 20);
+             size_t budgetBytes = size_t(256) << 20, const std::filesystem::path& diskDir = {});
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -75,6 +77,11 @@ public:
     void setAsync(bool on);
     /// Waits for the worker and takes in everything it was making (before a screenshot).
     void finishPending();
+    /// Takes in what the worker has finished; true when a sprite got a size it was shown at
+    /// a stand-in for, so a frame drawn before is out of date.
+    bool takeFinished();
+    /// Whether the worker still has art to make for sprites on screen.
+    bool waiting() const { return waiting_ > 0; }
     /// Pixels above which a rasterisation is worth a worker's time: 512 × 512 takes a few ms.
     static constexpr long kSyncPixels = 512L * 512;
 
@@ -103,7 +110,8 @@ private:
     Art make(Sprite& sprite, int step);
     Art add(Sprite& sprite, int step, SurfacePtr surface);
     void fail(Sprite& sprite, const std::string& error);
-    void takeIn(std::vector<RasterWorker::Result> results);
+    /// True when any result became a texture.
+    bool takeIn(std::vector<RasterWorker::Result> results);
     void evictOverBudget();
 
     SDL_Renderer* renderer_;
@@ -113,10 +121,12 @@ private:
     int maxSide_;
     size_t bytes_ = 0;
     size_t rasterisations_ = 0;
+    size_t waiting_ = 0;  // sprites with a rasterisation on the worker
     unsigned long frame_ = 0;
     bool async_ = false;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> unknown_;
+    std::unique_ptr<RasterDiskCache> disk_;  // null: every rasterisation from the SVG
     std::unique_ptr<RasterWorker> worker_;  // last, so it stops before the sprites go
 };
 

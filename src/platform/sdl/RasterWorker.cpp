@@ -5,15 +5,9 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/SvgRaster.h"
+#include "platform/sdl/RasterDiskCache.h"
 
 namespace farm {
-
-RasterWorker::RasterWorker()
-    : thread_([this] {
-          run();
-          SDL_TLSCleanup();  // SDL's error text lives per thread; free it with the thread
-      }) {}
 
 RasterWorker::~RasterWorker() {
     {
@@ -22,19 +16,33 @@ RasterWorker::~RasterWorker() {
         queue_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void RasterWorker::submit(Job job) {
-    {
-        std::lock_guard lock(mutex_);
-        auto same = std::find_if(queue_.begin(), queue_.end(),
-                                 [&](const Job& j) { return j.owner == job.owner; });
-        if (same != queue_.end()) *same = std::move(job);
-        else queue_.push_back(std::move(job));
+    std::unique_lock lock(mutex_);
+    auto same = std::find_if(queue_.begin(), queue_.end(),
+                             [&](const Job& j) { return j.owner == job.owner; });
+    if (same != queue_.end()) *same = std::move(job);
+    else queue_.push_back(std::move(job));
+    if (running_) {
+        lock.unlock();
+        wake_.notify_one();
+        return;
     }
-    wake_.notify_one();
+    // The last thread ended when it ran out of work (or never started): start a new one.
+    if (thread_.joinable()) {
+        lock.unlock();
+        thread_.join();  // it has left run() already, as running_ is false
+        lock.lock();
+    }
+    running_ = true;
+    thread_ = std::thread([this] {
+        run();
+        SDL_TLSCleanup();  // SDL's error text lives per thread; free it with the thread
+    });
 }
+
 
 std::vector<RasterWorker::Result> RasterWorker::takeFinished() {
     std::lock_guard lock(mutex_);
@@ -50,14 +58,19 @@ std::vector<RasterWorker::Result> RasterWorker::finishAll() {
 void RasterWorker::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        // Idle a while: a zoom asks for sizes in bursts, and threads are cheap to keep briefly.
+        const bool work = wake_.wait_for(lock, kIdleEnd, [&] { return stopping_ || !queue_.empty(); });
+        if (!work || stopping_) {
+            running_ = false;
+            return;
+        }
         Job job = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
         Result result{std::move(job), nullptr, {}};
-        result.surface = rasteriseSvg(result.job.file, result.job.width, result.job.height, &result.error);
+        const Job& j = result.job;
+        result.surface = rasteriseArt(cache_, j.file, j.width, j.height, &result.error);
         lock.lock();
         done_.push_back(std::move(result));
         busy_ = false;

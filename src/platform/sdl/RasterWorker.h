@@ -2,6 +2,7 @@
 // Rasterises big art on a background thread, so a zoom that needs the backdrop at a new size
 // does not stall the frame for the second that takes. Only surfaces are made there; the
 // textures are made on the main thread, which owns the renderer.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "platform/sdl/SdlHandles.h"
 
 namespace farm {
+
+class RasterDiskCache;
 
 class RasterWorker {
 public:
@@ -28,7 +31,9 @@ public:
         std::string error;
     };
 
-    RasterWorker();
+    /// Rasterises through `cache` when given (it must outlive the worker). The thread starts
+    /// with the first job and ends after a while without one.
+    explicit RasterWorker(RasterDiskCache* cache = nullptr) : cache_(cache) {}
     /// Waits for the job in progress; queued ones are dropped.
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
@@ -43,14 +48,17 @@ public:
     std::vector<Result> finishAll();
 
 private:
+    /// How long the thread waits for a new job before it ends.
+    static constexpr std::chrono::milliseconds kIdleEnd{2000};
     void run();
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<Result> done_;
-    bool busy_ = false, stopping_ = false;
-    std::thread thread_;  // last: it starts once everything above exists
+    bool busy_ = false, stopping_ = false, running_ = false;
+    RasterDiskCache* cache_;
+    std::thread thread_;  // started on demand; joined before a restart and at destruction
 };
 
 }  // namespace farm

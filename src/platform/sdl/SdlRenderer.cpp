@@ -41,7 +41,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, const S
                                                  Log& log, const RendererOptions& options,
                                                  std::string* error) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer(renderer, catalog, log, options));
-    r->text_ = TextCache::create(renderer, options.fonts, log, error);
+    r->text_ = TextCache::create(renderer, options.fonts, log, error, options.textBudgetBytes);
     if (!r->text_) return nullptr;
     return r;
 }
@@ -49,7 +49,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, const S
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
                          const RendererOptions& options)
     : renderer_(renderer), options_(options),
-      art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes)) {}
+      art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes,
+                                      options.artDiskCache)) {}
 
 SDL_Point SdlRenderer::outputSize() const {
     SDL_Point size{0, 0};

@@ -22,6 +22,8 @@ struct RendererOptions {
     FontFiles fonts;
     size_t artBudgetBytes = size_t(256) << 20;  // sprite textures kept, in bytes
     unsigned textKeepFrames = 120;              // frames an unused text texture survives
+    size_t textBudgetBytes = size_t(16) << 20;  // text textures kept, in bytes
+    std::filesystem::path artDiskCache;         // where rasterised art is kept between runs; empty: nowhere
 };
 
 class SdlRenderer {

@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "platform/device/Log.h"
 #include "platform/render/Ui.h"
 #include "platform/scene/Engine.h"
@@ -62,12 +66,20 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
     WindowEvents out;
     const Vec2 screen = size();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    auto next = [&] {
+        if (!waited_) return SDL_PollEvent(&e) != 0;
+        e = *std::exchange(waited_, std::nullopt);
+        return true;
+    };
+    while (next()) {
         switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_APP_WILLENTERBACKGROUND: out.focusLost = true; break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: out.redraw = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) out.redraw = true;
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
@@ -80,10 +92,21 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
     const Vec2 now = size();
     if (now != reportedSize_) {
         out.resized = reportedSize_ != Vec2{};
+        out.redraw = true;
         reportedSize_ = now;
         engine.ui().setScreenSize(now);
     }
+    // Art the last frame showed at a stand-in size makes that frame out of date.
+    if (renderer_->art().takeFinished()) out.redraw = true;
     return out;
+}
+
+bool SdlWindow::waitForEvent(double seconds) {
+    if (waited_) return true;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, int(std::ceil(std::clamp(seconds, 0.0, 1e6) * 1000))) == 0) return false;
+    waited_ = e;
+    return true;
 }
 
 void SdlWindow::present(const DrawList& list) {

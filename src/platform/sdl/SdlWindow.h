@@ -4,6 +4,7 @@
 // screen; a resize gives the render model the new screen size, so the canvas rescales.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/DrawList.h"
@@ -28,6 +29,7 @@ struct WindowEvents {
     bool quit = false;       // the window was closed: flush the store and end
     bool resized = false;    // the render model already has the new size
     bool focusLost = false;  // the player left the game: flush the store
+    bool redraw = false;     // what is on screen was lost or is out of date: draw again
 };
 
 class SdlWindow {
@@ -41,6 +43,12 @@ public:
     /// Feeds the pending events to the engine's input and its screen size. Call once a frame,
     /// before Engine::step.
     WindowEvents pumpEvents(Engine& engine);
+    /// Sleeps until an event arrives or `seconds` pass; true when an event came (it is left
+    /// for pumpEvents).
+    bool waitForEvent(double seconds);
+    /// Whether art is still being made at the size the screen wants, so a later frame will
+    /// look sharper than the one shown.
+    bool artWaiting() const { return renderer_->art().waiting(); }
     /// Draws the frame and shows it. Big art new at this size shows its nearest finished size
     /// for a few frames while a worker rasterises it.
     void present(const DrawList& list);
@@ -66,6 +74,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     Input* inputOf_ = nullptr;  // the engine input that input_ feeds
+    std::optional<SDL_Event> waited_;  // taken by waitForEvent, handled by the next pump
     Vec2 reportedSize_;
     bool accelerated_ = false;
 };

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -12,6 +14,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include "platform/sdl/RasterDiskCache.h"
 
 namespace farm {
 
@@ -76,11 +80,32 @@ SurfacePtr rasteriseSvg(const std::filesystem::path& file, int width, int height
     return surface;
 }
 
-void rasteriseAll(std::vector<RasterRequest>& requests) {
-    inParallel(requests.size(), [&](size_t i) {
-        RasterRequest& r = requests[i];
-        r.surface = rasteriseSvg(r.file, r.width, r.height, &r.error);
+void rasteriseAll(std::vector<RasterRequest>& requests, RasterDiskCache* cache,
+                  const std::function<void(size_t)>& done) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<size_t> ready;
+    size_t handed = 0;
+    std::jthread helpers([&] {
+        inParallel(requests.size(), [&](size_t i) {
+            RasterRequest& r = requests[i];
+            r.surface = rasteriseArt(cache, r.file, r.width, r.height, &r.error);
+            std::lock_guard lock(mutex);
+            ready.push_back(i);
+            finished.notify_one();
+        });
+        SDL_TLSCleanup();
     });
+    std::unique_lock lock(mutex);
+    while (handed < requests.size()) {
+        finished.wait(lock, [&] { return !ready.empty(); });
+        std::vector<size_t> batch = std::exchange(ready, {});
+        lock.unlock();
+        for (size_t i : batch)
+            if (done) done(i);
+        handed += batch.size();
+        lock.lock();
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Turning the game's SVG art into pixels, and checking at load that all of it can be drawn.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,13 @@ struct RasterRequest {
     std::string error;
 };
 
-/// Rasterises every request, spread over the machine's cores.
-void rasteriseAll(std::vector<RasterRequest>& requests);
+class RasterDiskCache;
+
+/// Rasterises every request, spread over the machine's cores, through `cache` when given.
+/// `done(i)` runs on the calling thread as each request finishes, so the caller can turn it
+/// into a texture and free its pixels while the rest are still being made.
+void rasteriseAll(std::vector<RasterRequest>& requests, RasterDiskCache* cache = nullptr,
+                  const std::function<void(size_t)>& done = {});
 
 /// Rasterises one sprite small enough to be quick and checks that its file is not cut short;
 /// false with the file named in `*error`.

@@ -30,8 +30,8 @@ void appendBytes(std::string& key, const void* p, size_t n) {
 }  // namespace
 
 std::unique_ptr<TextCache> TextCache::create(SDL_Renderer* renderer, const FontFiles& fonts,
-                                             Log& log, std::string* error) {
-    std::unique_ptr<TextCache> cache(new TextCache(renderer, fonts, log));
+                                             Log& log, std::string* error, size_t budgetBytes) {
+    std::unique_ptr<TextCache> cache(new TextCache(renderer, fonts, log, budgetBytes));
     // Open both faces now so a missing font stops the game at start, not at its first label.
     if (!cache->font({false, 32}, error) || !cache->font({true, 32}, error)) return nullptr;
     return cache;
@@ -121,13 +121,32 @@ TextCache::Text TextCache::get(const TextDraw& text) {
     ++renders_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     Text result{texture.get(), surface->w, surface->h, pad};
-    entries_.emplace(key_, Entry{std::move(texture), result, frame_});
+    const Entry& added = entries_.emplace(key_, Entry{std::move(texture), result, frame_}).first->second;
+    bytes_ += bytesOf(added);
+    evictOverBudget();
     return result;
 }
 
 void TextCache::nextFrame(unsigned keepFrames) {
     ++frame_;
-    std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > keepFrames; });
+    std::erase_if(entries_, [&](const auto& e) {
+        if (frame_ - e.second.lastUsed <= keepFrames) return false;
+        bytes_ -= bytesOf(e.second);
+        return true;
+    });
+}
+
+void TextCache::evictOverBudget() {
+    while (bytes_ > budget_) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const unsigned long used = it->second.lastUsed;
+            if (used < frame_ && (oldest == entries_.end() || used < oldest->second.lastUsed)) oldest = it;
+        }
+        if (oldest == entries_.end()) return;  // everything is in use this frame
+        bytes_ -= bytesOf(oldest->second);
+        entries_.erase(oldest);
+    }
 }
 
 }  // namespace farm

@@ -1,7 +1,8 @@
 #pragma once
 // Text textures through SDL_ttf with DejaVu Sans. A texture is kept while its text is drawn and
 // dropped after it has gone unused for a while, so a changing label (a countdown) costs one
-// rendering per change and stale ones do not pile up.
+// rendering per change and stale ones do not pile up; past a byte budget the least recently
+// used ones go first, so a long session of changing labels stays within it.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -33,7 +34,8 @@ public:
 
     /// Checks that both font files open; null with "cannot open font <file>: <why>" otherwise.
     static std::unique_ptr<TextCache> create(SDL_Renderer* renderer, const FontFiles& fonts,
-                                             Log& log, std::string* error);
+                                             Log& log, std::string* error,
+                                             size_t budgetBytes = size_t(16) << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -46,11 +48,13 @@ public:
     void nextFrame(unsigned keepFrames = 120);
 
     size_t size() const { return entries_.size(); }
+    /// Pixel bytes of the textures kept; over the budget only while the frame uses them all.
+    size_t bytes() const { return bytes_; }
     size_t renders() const { return renders_; }
 
 private:
-    TextCache(SDL_Renderer* renderer, FontFiles fonts, Log& log)
-        : renderer_(renderer), files_(std::move(fonts)), log_(log) {}
+    TextCache(SDL_Renderer* renderer, FontFiles fonts, Log& log, size_t budgetBytes)
+        : renderer_(renderer), files_(std::move(fonts)), log_(log), budget_(budgetBytes) {}
     struct FontKey {
         bool bold;
         int px;
@@ -67,6 +71,8 @@ private:
     };
     TTF_Font* font(FontKey key, std::string* error);
     SurfacePtr render(const TextDraw& text, int px, int wrap, int pad, std::string* error);
+    static size_t bytesOf(const Entry& e) { return size_t(e.text.width) * size_t(e.text.height) * 4; }
+    void evictOverBudget();
 
     SDL_Renderer* renderer_;
     FontFiles files_;
@@ -76,6 +82,8 @@ private:
     std::string key_;  // reused so that a lookup of a cached text allocates nothing
     unsigned long frame_ = 0;
     size_t renders_ = 0;
+    size_t budget_;
+    size_t bytes_ = 0;
 };
 
 }  // namespace farm

@@ -145,6 +145,38 @@ TEST_F(TextTest, TexturesAreKeptWhileUsedAndDroppedWhenStale) {
     EXPECT_FALSE(cache.get(text(""))) << "empty text draws nothing";
 }
 
+TEST(TextBudget, PastItsBudgetTheLeastRecentlyUsedTexturesGoFirst) {
+    SpriteCatalog catalog;
+    Log log;
+    auto label = [](int n) {
+        TextDraw t;
+        t.text = std::to_string(100000 + n);  // six digits: every label has one size
+        t.fontPx = 40;
+        return t;
+    };
+    std::string error;
+    RendererOptions options;
+    auto probe = OffscreenRenderer::create(400, 100, catalog, log, options, &error);
+    ASSERT_TRUE(probe) << error;
+    probe->renderer().text().get(label(0));
+    options.textBudgetBytes = 3 * probe->renderer().text().bytes();  // three labels
+    auto screen = OffscreenRenderer::create(400, 100, catalog, log, options, &error);
+    ASSERT_TRUE(screen) << error;
+    TextCache& cache = screen->renderer().text();
+    for (int n = 0; n < 6; ++n) cache.get(label(n));  // one frame uses all six
+    EXPECT_EQ(cache.size(), 6u) << "textures in use this frame are never dropped";
+    cache.nextFrame();
+    cache.get(label(0));  // used again: the most recent
+    cache.get(label(6));
+    EXPECT_LE(cache.bytes(), options.textBudgetBytes);
+    const size_t renders = cache.renders();
+    cache.get(label(0));
+    cache.get(label(6));
+    EXPECT_EQ(cache.renders(), renders) << "the two used this frame were kept";
+    cache.get(label(1));
+    EXPECT_EQ(cache.renders(), renders + 1) << "an older one was dropped and renders again";
+}
+
 TEST(TextFonts, MissingFontIsNamed) {
     std::string error;
     SpriteCatalog catalog;

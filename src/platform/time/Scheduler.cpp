@@ -1,6 +1,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <cmath>
+#include <limits>
 
 namespace farm {
 
@@ -83,11 +84,16 @@ void Scheduler::push(double due, uint64_t id, bool isCall) {
     queue_.push(Entry{due, nextOrder_++, id, isCall});
 }
 
+double Scheduler::nextDue() const {
+    return queue_.empty() ? std::numeric_limits<double>::infinity() : queue_.top().due;
+}
+
 void Scheduler::advanceTo(double frameTime) {
     while (!queue_.empty() && queue_.top().due <= frameTime) {
         Entry e = queue_.top();
         queue_.pop();
         now_ = e.due;
+        ++entriesRun_;
         if (e.isCall) {
             auto it = calls_.find(e.id);
             if (it == calls_.end()) continue;  // cancelled

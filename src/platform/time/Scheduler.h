@@ -43,6 +43,12 @@ public:
     /// by entries run here, then sets now() to frameTime.
     void advanceTo(double frameTime);
 
+    /// The due time of the earliest entry, +infinity when none is queued. An entry ended
+    /// early may still be counted: a wake-up it causes finds nothing to run.
+    double nextDue() const;
+    /// How many entries have run so far: a change tells that a frame ran game code.
+    uint64_t entriesRun() const { return entriesRun_; }
+
     size_t activeSequences() const { return sequences_.size(); }
     size_t pendingCalls() const { return calls_.size(); }
 
@@ -79,6 +85,7 @@ private:
     double now_ = 0;
     uint64_t nextId_ = 1;
     uint64_t nextOrder_ = 0;
+    uint64_t entriesRun_ = 0;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;
     std::unordered_map<uint64_t, SequenceRecord> sequences_;
     std::unordered_map<uint64_t, Call> calls_;

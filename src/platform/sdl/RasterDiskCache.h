@@ -1,0 +1,48 @@
+#pragma once
+// Rasterised art kept on disk between runs, so a start draws its first frame from files
+// instead of parsing every SVG again. An entry is keyed by the SVG's content hash and the
+// pixel size: a changed drawing misses and is rasterised again. Entries carry a checksum of
+// their pixels; one that is damaged, cut short or not ours is ignored and rewritten, never
+// trusted. Writes go to a temporary file renamed into place, so runs side by side never read
+// half an entry. Every failure to read or write only costs a rasterisation.
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace farm {
+
+class RasterDiskCache {
+public:
+    /// Entries live in `dir`, made when the first one is written.
+    explicit RasterDiskCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    /// `$XDG_CACHE_HOME/isofarm/art`, else `~/.cache/isofarm/art`; empty without either.
+    static std::filesystem::path defaultDir();
+
+    /// The cached pixels of `svg` at `width` × `height`, or null when there is no sound entry.
+    SurfacePtr load(const std::filesystem::path& svg, int width, int height);
+    /// Keeps `surface` (32-bit pixels of `svg` at its size) for later runs.
+    void store(const std::filesystem::path& svg, const SDL_Surface& surface);
+
+    /// The entry's file: what tests damage to see it ignored.
+    std::filesystem::path entryFile(const std::filesystem::path& svg, int width, int height);
+
+private:
+    /// The hash of the file's bytes, read once per run; false when it cannot be read.
+    bool contentHash(const std::filesystem::path& svg, uint64_t* hash);
+
+    std::filesystem::path dir_;
+    std::mutex mutex_;  // guards hashes_
+    std::unordered_map<std::string, uint64_t> hashes_;
+};
+
+/// Rasterises `svg` as rasteriseSvg does, through `cache` when there is one: its entry when
+/// sound, else a fresh rasterisation that is then stored. Thread-safe.
+SurfacePtr rasteriseArt(RasterDiskCache* cache, const std::filesystem::path& svg, int width,
+                        int height, std::string* error);
+
+}  // namespace farm

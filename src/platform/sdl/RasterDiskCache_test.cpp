@@ -1,0 +1,138 @@
+// Rasterised art kept on disk: a kept entry gives back exactly the pixels of a fresh
+// rasterisation; a changed drawing or another size misses; a damaged or foreign entry is
+// ignored and rewritten; a cache folder that cannot be written costs nothing but the saving.
+#include "platform/sdl/RasterDiskCache.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/sdl/SdlTestArt.h"
+#include "platform/sdl/SvgRaster.h"
+
+namespace farm {
+namespace {
+
+/// Whether two surfaces hold the same size and the same pixel bytes.
+::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (!a || !b) return ::testing::AssertionFailure() << "a surface is missing";
+    if (a->w != b->w || a->h != b->h)
+        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                        static_cast<const char*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+struct RasterDiskCacheTest : ::testing::Test {
+    TestArt art;
+    std::filesystem::path dir = art.dir() / "cache";
+    std::filesystem::path svg = art.addSolid("red", "#ff0000", 40, 20);
+    std::string error;
+
+    SurfacePtr fresh(int w = 40, int h = 20) { return rasteriseSvg(svg, w, h, &error); }
+    /// The entry a first rasterisation through a cache leaves on disk.
+    std::filesystem::path keptEntry() {
+        RasterDiskCache cache(dir);
+        EXPECT_TRUE(rasteriseArt(&cache, svg, 40, 20, &error)) << error;
+        auto file = cache.entryFile(svg, 40, 20);
+        EXPECT_TRUE(std::filesystem::exists(file));
+        return file;
+    }
+    std::string read(const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write(const std::filesystem::path& f, const std::string& bytes) {
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+    }
+};
+
+TEST_F(RasterDiskCacheTest, AKeptEntryGivesBackTheFreshPixels) {
+    keptEntry();
+    RasterDiskCache later(dir);  // a later run
+    SurfacePtr kept = later.load(svg, 40, 20);
+    ASSERT_TRUE(kept) << "no entry after a rasterisation through the cache";
+    EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
+}
+
+TEST_F(RasterDiskCacheTest, ADrawingChangedOnDiskOrAnotherSizeMisses) {
+    keptEntry();
+    {
+        RasterDiskCache later(dir);
+        EXPECT_FALSE(later.load(svg, 80, 40)) << "another size";
+    }
+    art.addSolid("red", "#0000ff", 40, 20);  // the same file, now blue
+    RasterDiskCache later(dir);
+    EXPECT_FALSE(later.load(svg, 40, 20)) << "the entry of the old drawing was used";
+    SurfacePtr s = rasteriseArt(&later, svg, 40, 20, &error);
+    EXPECT_TRUE(samePixels(s.get(), fresh().get())) << "not the new drawing";
+}
+
+TEST_F(RasterDiskCacheTest, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
+    // Each damage flips a byte, keeps only a prefix or appends bytes to a sound entry.
+    constexpr size_t kNone = std::string::npos;
+    constexpr size_t kWidth = 16;  // the header's width, after the magic and the content hash
+    struct Case {
+        const char* what;
+        size_t flip = kNone;  // a byte whose bits are changed
+        size_t keep = kNone;
+        std::string append;
+        bool foreign = false;  // every byte replaced
+    };
+    const Case cases[] = {
+        {"a pixel changed", 1000, kNone, "", false},
+        {"the header's size changed", kWidth, kNone, "", false},
+        {"cut short", kNone, 3000, "", false},
+        {"cut inside its header", kNone, 12, "", false},
+        {"empty", kNone, 0, "", false},
+        {"bytes after the pixels", kNone, kNone, "more", false},
+        {"another program's file", kNone, kNone, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        const auto file = keptEntry();
+        const std::string sound = read(file);
+        std::string damaged = c.foreign ? std::string(sound.size(), 'x') : sound;
+        if (c.flip != kNone) damaged[c.flip] = char(damaged[c.flip] ^ 0x41);
+        damaged = damaged.substr(0, c.keep) + c.append;
+        write(file, damaged);
+        RasterDiskCache later(dir);
+        EXPECT_FALSE(later.load(svg, 40, 20)) << "a damaged entry was trusted";
+        SurfacePtr s = rasteriseArt(&later, svg, 40, 20, &error);
+        EXPECT_TRUE(samePixels(s.get(), fresh().get()));
+        EXPECT_EQ(read(file), sound) << "the entry was not rewritten";
+    }
+}
+
+TEST_F(RasterDiskCacheTest, AFolderThatCannotBeWrittenStillRasterises) {
+    write(art.dir() / "not-a-folder", "a file where the cache folder would be");
+    RasterDiskCache cache(art.dir() / "not-a-folder" / "art");
+    SurfacePtr s = rasteriseArt(&cache, svg, 40, 20, &error);
+    EXPECT_TRUE(samePixels(s.get(), fresh().get())) << error;
+    EXPECT_FALSE(cache.load(svg, 40, 20));
+}
+
+TEST_F(RasterDiskCacheTest, AFileThatCannotBeReadFailsAsWithoutACache) {
+    RasterDiskCache cache(dir);
+    EXPECT_FALSE(rasteriseArt(&cache, art.dir() / "gone.svg", 40, 20, &error));
+    EXPECT_NE(error.find("gone.svg"), std::string::npos) << error;
+}
+
+TEST(RasterDiskCacheDir, FollowsXdgCacheHomeElseHome) {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    setenv("XDG_CACHE_HOME", "/tmp/xdg-cache", 1);
+    EXPECT_EQ(RasterDiskCache::defaultDir(), std::filesystem::path("/tmp/xdg-cache/isofarm/art"));
+    setenv("XDG_CACHE_HOME", "", 1);
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        EXPECT_EQ(RasterDiskCache::defaultDir(), std::filesystem::path(home) / ".cache/isofarm/art");
+    }
+    if (xdg) setenv("XDG_CACHE_HOME", savedXdg.c_str(), 1);
+    else unsetenv("XDG_CACHE_HOME");
+}
+
+}  // namespace
+}  // namespace farm
