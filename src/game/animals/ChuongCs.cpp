@@ -36,10 +36,6 @@ Vec2 towards(float degrees) {
 // behind it on the diamond grid.
 const std::array<Vec2, ChuongCs::kCells> kProbes{towards(90), towards(30), towards(90),
                                                  towards(150)};
-// Where each slot's cell lies from the anchor cell's centre: the 2 × 2 block the picture covers.
-const std::array<Vec2, ChuongCs::kCells> kSlotCells{
-    Vec2{0, 0}, Vec2{layout::kCellWidth / 2, layout::kCellHeight / 2},
-    Vec2{0, layout::kCellHeight}, Vec2{-layout::kCellWidth / 2, layout::kCellHeight / 2}};
 constexpr float kSlotTolerance = 0.2f;
 
 LuoiCS* cellOf(const std::optional<RayHit>& hit) {
@@ -51,6 +47,12 @@ LuoiCS* cellOf(const std::optional<RayHit>& hit) {
 }  // namespace
 
 // ---- placing ---------------------------------------------------------------------------------
+
+Vec2 ChuongCs::slotCell(int slot) {
+    const Vec2 half{layout::kCellWidth / 2, layout::kCellHeight / 2};
+    const Vec2 cells[kCells]{{0, 0}, half, {0, layout::kCellHeight}, {-half.x, half.y}};
+    return cells[slot & 3];
+}
 
 void ChuongCs::Start() {
     GameObject& self = gameObject();
@@ -85,7 +87,7 @@ void ChuongCs::CheckVitri1() {
         // A ray that crossed a hidden cell (the pen's own, in a move one cell over) meets a
         // cell beyond the block: the pen would stand on free cells and keep records elsewhere.
         if (cell && k > 0) {
-            const Vec2 expected = cells[0]->position().xy() + kSlotCells[size_t(k)];
+            const Vec2 expected = cells[0]->position().xy() + slotCell(k);
             if ((cell->gameObject().position().xy() - expected).length() > kSlotTolerance)
                 cell = nullptr;
         }
@@ -141,7 +143,7 @@ Sequence ChuongCs::xoa() {
 
 void ChuongCs::OnDestroy() {
     if (GameObject* trough = thucan.get()) engine().destroy(trough);
-    holdCamera(false);
+    camera_.set(false);
 }
 
 void ChuongCs::BatTatCacBox(bool stt) {
@@ -152,12 +154,6 @@ void ChuongCs::BatTatCacBox(bool stt) {
 }
 
 // ---- moving ----------------------------------------------------------------------------------
-
-void ChuongCs::holdCamera(bool hold) {
-    if (cameraHeld_ == hold) return;
-    cameraHeld_ = hold;
-    farmHooks().cameraTouch(!hold);
-}
 
 void ChuongCs::OnPointerDown(const PointerEvent& e) {
     if (engine().input().pointerOverUi() || checkMove || checkbandau) return;
@@ -171,15 +167,9 @@ void ChuongCs::OnPointerDown(const PointerEvent& e) {
 Sequence ChuongCs::chayMove() {
     co_await wait(kHoldSeconds);
     BatTatCacBox(false);
-    holdCamera(true);
+    camera_.set(true);
     checkMove = true;
-    if (GameObject* arrow = mmuiten.get()) {
-        arrow->setActive(true);
-    } else if (muiten) {
-        GameObject& a = engine().instantiate(muiten, gameObject().position(), {}, &gameObject());
-        a.setLocalScale({1, 1, 1});
-        mmuiten = &a;
-    }
+    showMoveMarker(mmuiten, muiten, gameObject());
 }
 
 void ChuongCs::OnDrag(const PointerEvent& e) {
@@ -206,7 +196,7 @@ void ChuongCs::OnPointerUp(const PointerEvent& e) {
         stopSequence(demMove);
         if (checkMove) {
             endLift();
-            holdCamera(false);
+            camera_.set(false);
         }
         startSequence(delayXucdat(e.world));
         return;
@@ -262,7 +252,7 @@ Sequence ChuongCs::SaveData() {
     }
     BatTatCacBox(true);
     co_await wait(kLandingSeconds);
-    holdCamera(false);
+    camera_.set(false);
 }
 
 // ---- removing --------------------------------------------------------------------------------

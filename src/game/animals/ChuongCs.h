@@ -11,6 +11,7 @@
 // returns. In the shovel mode a release on the pen or on any of its animals removes it.
 #include <array>
 
+#include "game/core/CameraHold.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/scene/Engine.h"
 
@@ -51,6 +52,10 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 
+    /// Where the cell of slot 0-3 lies from the anchor cell's centre: the 2 × 2 block the
+    /// pen's picture covers.
+    static Vec2 slotCell(int slot);
+
     /// The four probes in turn; each success fills the next slot and hides its cell.
     void CheckVitri1();
     /// Completes the first placement, or abandons it with the refund.
@@ -62,7 +67,6 @@ public:
 
 private:
     void endLift();
-    void holdCamera(bool hold);
     Sequence xoa();
     Sequence chayMove();
     Sequence SaveData();
@@ -77,7 +81,7 @@ private:
     ObjectRef postarget;
     Vec2 offset;
     int anchorCell_ = -1;  // where the pen was placed, for a placement that finds no cell
-    bool cameraHeld_ = false;
+    CameraHold camera_;  // the camera held still while lifted
 };
 
 }  // namespace farm

@@ -13,12 +13,10 @@ namespace farm {
 
 void ObjThucAnChuong::Awake() {
     Singleton<ObjThucAnChuong>::Awake();
-    farmHooks().addBackClosable(this, gameObject(), [ref = ObjectRef(&gameObject())] {
-        if (GameObject* panel = ref.get()) panel->setActive(false);
-    });
+    farmHooks().addBackHidden(gameObject());
 }
 
-void ObjThucAnChuong::OnDestroy() { farmHooks().removeBackClosable(this); }
+void ObjThucAnChuong::OnDestroy() { farmHooks().removeBackClosable(&gameObject()); }
 
 void ObjThucAnChuong::OnEnable() {
     const DaiLogMainHouse* house = DaiLogMainHouse::Instance();

@@ -26,8 +26,7 @@ using namespace uibuild;
 namespace {
 
 // The animals stand at the centres of the four cells, on the pen's raised floor.
-constexpr std::array<Vec3, ChuongCs::kCells> kSlots{
-    Vec3{0, 0.06f, 0}, Vec3{0.725f, 0.425f, 0}, Vec3{0, 0.79f, 0}, Vec3{-0.725f, 0.425f, 0}};
+constexpr float kFloor = 0.06f;
 // An animal's area, from its feet: the centre of its cell lies inside it, no other cell's.
 constexpr BoxShape kAnimalArea{{0.8f, 0.8f}, {0, 0.3f}};
 constexpr Vec3 kClockAt{0, 1.0f, 0};
@@ -136,9 +135,10 @@ Template penTemplate(const GameContent& content, int kind) {
                 }
 
                 ChuongCs& pen = root.add<ChuongCs>();
-                for (size_t i = 0; i < kSlots.size(); ++i) {
+                for (int i = 0; i < ChuongCs::kCells; ++i) {
                     GameObject& a = e.create("ChuongCs.ltBo[" + std::to_string(i) + "]", &root);
-                    a.setLocalPosition(kSlots[i]);
+                    const Vec2 at = ChuongCs::slotCell(i);
+                    a.setLocalPosition({at.x, at.y + kFloor, 0});
                     a.add<SpriteRenderer>(animal.sprite);
                     a.add<Collider>(kAnimalArea, true);
                     a.add<SpriteAnimator>().clips = animalClips(animal.sprite);
@@ -155,7 +155,7 @@ Template penTemplate(const GameContent& content, int kind) {
                     v.imgsp = product;
                     v.idamthanh = 6;  // the selection chirp
                     v.xeng = shovel;
-                    pen.ltBo[i] = &a;
+                    pen.ltBo[size_t(i)] = &a;
                 }
                 pen.muiten = arrow;
                 pen.idInShop = kind;

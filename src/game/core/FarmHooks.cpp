@@ -17,6 +17,12 @@ void FarmHooks::addBackClosable(const void* owner, GameObject& panel, std::funct
     backClosables.push_back({owner, ObjectRef(&panel), layer, std::move(close)});
 }
 
+void FarmHooks::addBackHidden(GameObject& panel) {
+    addBackClosable(&panel, panel, [ref = ObjectRef(&panel)] {
+        if (GameObject* p = ref.get()) p->setActive(false);
+    });
+}
+
 void FarmHooks::removeBackClosable(const void* owner) {
     std::erase_if(backClosables, [owner](const BackClosable& p) { return p.owner == owner; });
 }

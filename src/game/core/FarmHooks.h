@@ -45,6 +45,9 @@ struct FarmHooks {
 
     /// Registers (or replaces) `owner`'s panel, on the layer of the canvas above `panel`.
     void addBackClosable(const void* owner, GameObject& panel, std::function<void()> close);
+    /// Registers `panel` itself, closed by hiding it (a panel with no close operation of its
+    /// own); it is its own key for removeBackClosable.
+    void addBackHidden(GameObject& panel);
     /// Forgets `owner`'s panel (its controller is being destroyed).
     void removeBackClosable(const void* owner);
     /// Closes the open panel on top through its own close operation; false when none is open.

@@ -47,6 +47,16 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
     return clock;
 }
 
+void showMoveMarker(ObjectRef& marker, const Template& tmpl, GameObject& owner) {
+    if (GameObject* m = marker.get()) {
+        m->setActive(true);
+    } else if (tmpl) {
+        GameObject& m = owner.engine().instantiate(tmpl, owner.position(), {}, &owner);
+        m.setLocalScale({1, 1, 1});
+        marker = &m;
+    }
+}
+
 void shovelPuff(Engine& e, const Template& xeng, Vec3 at, double seconds) {
     if (!xeng) return;
     e.destroy(&e.instantiate(xeng, {at.x, at.y, 0}), seconds);

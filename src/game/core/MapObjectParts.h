@@ -23,6 +23,10 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
 /// The arrows MoveObjAll shows on a lifted object.
 Template moveMarker();
 
+/// Shows the move marker of a lifted `owner`: `marker` again, or, the first time, a copy of
+/// `tmpl` made its child at scale 1 and kept in `marker`.
+void showMoveMarker(ObjectRef& marker, const Template& tmpl, GameObject& owner);
+
 /// The shovel's puff where the player tapped (z 0), gone after `seconds`: the time the object
 /// takes to be dug up. Nothing when `xeng` is empty.
 void shovelPuff(Engine& e, const Template& xeng, Vec3 at, double seconds);

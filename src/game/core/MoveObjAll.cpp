@@ -3,6 +3,7 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
+#include "game/core/MapObjectParts.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -30,13 +31,7 @@ void MoveObjAll::Awake() {
         }
 }
 
-void MoveObjAll::OnDisable() { holdCamera(false); }
-
-void MoveObjAll::holdCamera(bool hold) {
-    if (cameraHeld_ == hold) return;
-    cameraHeld_ = hold;
-    farmHooks().cameraTouch(!hold);
-}
+void MoveObjAll::OnDisable() { camera_.set(false); }
 
 void MoveObjAll::tatbox(bool stt) {
     if (itmebox) itmebox->setEnabled(stt);
@@ -64,17 +59,11 @@ void MoveObjAll::OnPointerDown(const PointerEvent& e) {
 
 Sequence MoveObjAll::chaydem() {
     co_await wait(kHoldSeconds);
-    holdCamera(true);
+    camera_.set(true);
     tatbox(false);
     demMove = true;
     setLayer("move");
-    if (GameObject* marker = effectmove.get()) {
-        marker->setActive(true);
-    } else if (imgmuiten) {
-        GameObject& m = engine().instantiate(imgmuiten, gameObject().position(), {}, &gameObject());
-        m.setLocalScale({1, 1, 1});
-        effectmove = &m;
-    }
+    showMoveMarker(effectmove, imgmuiten, gameObject());
 }
 
 void MoveObjAll::OnDrag(const PointerEvent& e) {
@@ -136,7 +125,7 @@ Sequence MoveObjAll::SaveData() {
     }
     if (GameObject* marker = effectmove.get()) marker->setActive(false);
     co_await wait(kSettleSeconds);
-    holdCamera(false);
+    camera_.set(false);
     setLayer("Default");
     tatbox(true);
 }

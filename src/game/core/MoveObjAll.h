@@ -15,6 +15,7 @@
 // area begins to touch anything but a cell or a click box ("boxclick").
 #include <functional>
 
+#include "game/core/CameraHold.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/scene/Engine.h"
 
@@ -60,7 +61,6 @@ private:
     Sequence chaydem();   // the hold timer: lifts after kHoldSeconds
     Sequence SaveData();  // the drop
     void setLayer(const char* layer);
-    void holdCamera(bool hold);
 
     int idnew = 0;
     Collider* itmebox = nullptr;
@@ -73,7 +73,7 @@ private:
     SpriteRenderer* mSprite = nullptr;
     SpriteRenderer* conSprite = nullptr;
     ObjectRef conObj;
-    bool cameraHeld_ = false;  // the camera's touch control is off because of this object
+    CameraHold camera_;  // the camera held still while lifted
 };
 
 }  // namespace farm

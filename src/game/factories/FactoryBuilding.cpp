@@ -60,9 +60,7 @@ void FactoryBuilding::Awake() {
 void FactoryBuilding::closeOnBack(GameObject* panel) {
     if (!panel) return;
     backPanels_.push_back(panel);
-    farmHooks().addBackClosable(panel, *panel, [ref = ObjectRef(panel)] {
-        if (GameObject* p = ref.get()) p->setActive(false);
-    });
+    farmHooks().addBackHidden(*panel);
 }
 
 void FactoryBuilding::OnDestroy() {

@@ -80,13 +80,6 @@ struct FarmFactoryTest : FarmSceneTest {
     Color runColour(const std::string& cls) {
         return engine->find(cls + ".btchay")->get<UiImage>()->color;
     }
-    /// Game time in half-second frames: a long run passes in a moment.
-    void fastForward(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.5) {
-            engine->step(0.5);
-            engine->endFrame();
-        }
-    }
 };
 
 }  // namespace farm::testkit

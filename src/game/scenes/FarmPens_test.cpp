@@ -49,13 +49,6 @@ struct PenTest : testkit::FarmSceneTest {
     bool shownCell(int c) { return cellObject(c).activeSelf(); }
     Vec3 animalAt(ChuongCs& pen, int i) { return pen.ltBo[size_t(i)]->position(); }
     int feed() { return stored("nbnhamay0", 0); }
-    /// Game time in half-second frames.
-    void fastForward(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.5) {
-            engine->step(0.5);
-            engine->endFrame();
-        }
-    }
     /// Presses the trough's bag picture and keeps the pointer down.
     void pressBag() {
         GameObject* bag = engine->find("ObjThucAnChuong.InsBao");

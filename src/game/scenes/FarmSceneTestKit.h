@@ -41,6 +41,14 @@ struct FarmSceneTest : FarmTest {
     }
     Vec2 screenOf(Vec3 world) { return engine->ui().mainCamera()->worldToScreen(world); }
     void advance(double s) { frames(int(s * 60 + 0.5)); }
+    /// Game time in half-second frames: an hour of a timer passes in a moment, every step of
+    /// it still at its own time.
+    void fastForward(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.5) {
+            engine->step(0.5);
+            engine->endFrame();
+        }
+    }
     void press(Vec3 world) { engine->input().pointerDown(screenOf(world)); frames(1); }
     void moveTo(Vec3 world) { engine->input().pointerMove(screenOf(world)); frames(1); }
     void release() { engine->input().pointerUp(); frames(1); }

@@ -45,13 +45,6 @@ struct TreeTest : testkit::FarmSceneTest {
         throw std::runtime_error("no tree on cell " + std::to_string(cell));
     }
     GocCayAnQua& base(CayAnQua& t) { return *t.gameObject().parent()->get<GocCayAnQua>(); }
-    /// Game time in half-second frames: an hour of the cycle runs in a moment.
-    void fastForward(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.5) {
-            engine->step(0.5);
-            engine->endFrame();
-        }
-    }
     bool ripeShown(CayAnQua& t) {
         GocCayAnQua& b = base(t);
         return b.gameObject().compareTag("boxclick") && b.boxtren->enabled() &&
