@@ -25,7 +25,9 @@ GameObject& labelButton(Engine& e, std::string name, GameObject& parent, Vec2 an
     GameObject& b = control(e, std::move(name), parent, anchor, pos, size);
     image(b, sprite);
     b.add<UiButton>().onClick = std::move(onClick);
-    text(control(e, "label", b, kCentre, {0, -4}, {size.x - 40, size.y - 20}), label, px, true);
+    // A button's label keeps to one line, shrinking rather than wrapping.
+    text(control(e, "label", b, kCentre, {0, -4}, {size.x - 40, size.y - 20}), label, px, true)
+        .maxLines = 1;
     return b;
 }
 

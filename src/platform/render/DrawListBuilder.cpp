@@ -170,7 +170,10 @@ private:
         TextDraw t;
         t.text = text.text;
         t.box = rect;
-        t.fontPx = text.fontPx * std::abs(frame.scale.y);
+        const float scale = std::abs(frame.scale.y);
+        t.fontPx = std::max(text.fontPx, Ui::kMinTextPx) * scale;
+        t.minFontPx = Ui::kMinTextPx * scale;
+        t.maxLines = text.maxLines;
         t.color = text.color;
         t.bold = text.bold;
         t.align = text.align;

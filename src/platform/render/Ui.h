@@ -44,6 +44,10 @@ class Ui {
 public:
     /// The reference screen that canvases are laid out on, in pixels.
     static constexpr Vec2 kReference{1920, 1080};
+    /// The smallest text a screen control draws, in reference px: about 14 screen px in a
+    /// window 600 px high. Smaller sizes are raised to it, and text shrinking to fit its box
+    /// stops there.
+    static constexpr float kMinTextPx = 26;
     /// How far (screen px) a press may move before it turns into a drag of a scroll list.
     static constexpr float kDragThreshold = 10;
 
