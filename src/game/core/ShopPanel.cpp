@@ -165,7 +165,7 @@ private:
         UiButton& button = *b->get<UiButton>();
         button.onClick = o.onClick;
         // Two lines for the longer names (Vietnamese ones above all).
-        text(control(e_, "title", *b, {0.5f, 0}, {0, 12}, {kCard.x - 18, 58}), o.title, 28,
+        text(control(e_, "title", *b, {0.5f, 0}, {0, 12}, {kCard.x - 28, 58}), o.title, 28,
              false, kUiBrown);
         pricePill(e_, *b, o.price, {150, 52});
         ShopCardLook& look = b->add<ShopCardLook>();
