@@ -1,6 +1,7 @@
 // The farm's screen at the window sizes players use: every control and dialog inside the
 // window, the opening view of the whole map, the shovel button's toggle, and reward floaters
 // that start where the reward was earned and end on their counter.
+#include <functional>
 #include <string>
 
 #include "game/core/ConTrollerExpLv.h"
@@ -135,6 +136,35 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
         for (int i = 0; i < 2; ++i) EXPECT_LT((last[i] - ends[i]).length(), 20) << i;
         relaunch();
     }
+}
+
+TEST_F(FarmScreensTest, TheExperienceBarShowsItsNumbersWhileThePointerRestsOnIt) {
+    launchAt({800, 600});
+    ConTrollerExpLv::Instance()->addExp(45);
+    GameObject* label = engine->findAny("ExpBarReadout.label");
+    ASSERT_TRUE(label);
+    const Vec2 bar = centre(rectOf("xpBar"));
+    const int target = ConTrollerExpLv::Instance()->number[2];
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    } steps[] = {
+        {"at rest", [] {}, false},
+        {"a mouse over the bar", [&] { engine->input().pointerMove(bar); }, true},
+        {"moved off it", [&] { engine->input().pointerMove({400, 300}); }, false},
+        {"held down on it", [&] { engine->input().pointerDown(bar); }, false},
+        {"lifted there: a tap", [&] { engine->input().pointerUp(bar); }, true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        frames(1);
+        EXPECT_EQ(label->shown(), s.shown) << s.what;
+    }
+    EXPECT_EQ(label->get<UiText>()->text, "45 / " + std::to_string(target));
+    ConTrollerExpLv::Instance()->addExp(5);
+    frames(1);
+    EXPECT_EQ(label->get<UiText>()->text, "50 / " + std::to_string(target)) << "kept up to date";
 }
 
 TEST_F(FarmScreensTest, RewardsWithoutAnOriginOrAmountFloatNothing) {
