@@ -10,6 +10,7 @@
 // goes to the space between edge-anchored controls, and a panel wider or taller than the
 // canvas shrinks to fit it (UiRect::fitMargin).
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -103,12 +104,15 @@ public:
 
     /// Canvases of shown objects, in drawing order (sort order, then creation).
     std::vector<Canvas*> canvasesInOrder() const;
+    /// For bringToFront(): larger than every stamp handed out before.
+    uint64_t nextFrontStamp() { return ++frontStamps_; }
 
 private:
     Engine& engine_;
     Vec2 screen_{1280, 720};
     const SpriteCatalog* catalog_ = nullptr;
     std::unordered_set<std::string> reportedMissing_;
+    uint64_t frontStamps_ = 0;
 
     // The press being handled by a screen control.
     ComponentRef<UiButton> pressed_;
