@@ -8,6 +8,7 @@
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/RewardFloaters.h"
 #include "game/core/ShopCs.h"
+#include "game/core/ShopLayout.h"
 #include "game/scenes/FarmSceneTestKit.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
@@ -65,6 +66,16 @@ TEST_F(FarmScreensTest, EveryControlAndDialogLiesInsideTheWindow) {
         advance(1);
         EXPECT_TRUE(inside(rectOf("ShopCs.dailog"), size));
         EXPECT_TRUE(inside(rectOf("ShopCs.BtX"), size));
+        // The grid has as many columns as fit: every card lies across the panel's width.
+        const Rect panel = rectOf("ShopCs.dailog");
+        for (int d = 0; d < 8; ++d) {
+            const Rect card = rectOf("ManagerGame.SelectTrangTri[" + std::to_string(d) + "]");
+            EXPECT_GE(card.x, panel.x) << d;
+            EXPECT_LE(card.x + card.w, panel.x + panel.w) << d;
+        }
+        EXPECT_NEAR(rectOf("ManagerGame.SelectTrangTri[0]").w,
+                    ShopLayout::kCard.x * engine->ui().canvasScale(), 0.5f)
+            << "fewer columns rather than smaller cards";
         ShopCs::Instance()->BtX();
         ConTrollerExpLv::Instance()->addExp(1000);
         advance(1.5);
