@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/render/ScrollList.h"
+#include "platform/render/UiGraphic.h"
 #include "platform/render/UiRect.h"
 
 namespace farm {
 
 namespace {
 
-constexpr float kTabGap = 24, kTabMaxWidth = 400, kTabLabelInset = 30;
+constexpr float kTabGap = 24, kTabMaxWidth = 400, kTabLabelInset = 30, kTabFontPx = 48;
 
 float span(int n, float cell, float gap) { return float(n) * cell + float(n - 1) * gap; }
 
@@ -50,8 +51,11 @@ void ShopLayout::relayout() {
         if (!r) continue;
         r->size.x = tabWidth;
         r->setAnchoredPosition({tabsFrom + float(i) * (tabWidth + kTabGap), r->anchoredPosition().y});
-        if (GameObject* label = tab->findChild("label"))
+        // One size for every tab's label, shrinking with the tabs, so they read as one row.
+        if (GameObject* label = tab->findChild("label")) {
             if (UiRect* lr = label->get<UiRect>()) lr->size.x = tabWidth - kTabLabelInset;
+            if (UiText* t = label->get<UiText>()) t->fontPx = kTabFontPx * tabWidth / kTabMaxWidth;
+        }
     }
 
     for (List& l : lists) {
