@@ -51,10 +51,12 @@ void ShopLayout::relayout() {
         if (!r) continue;
         r->size.x = tabWidth;
         r->setAnchoredPosition({tabsFrom + float(i) * (tabWidth + kTabGap), r->anchoredPosition().y});
-        // One size for every tab's label, shrinking with the tabs, so they read as one row.
+        // The labels shrink with the tabs, so they keep reading as one row (a long word may
+        // still shrink further to fit its own tab).
         if (GameObject* label = tab->findChild("label")) {
             if (UiRect* lr = label->get<UiRect>()) lr->size.x = tabWidth - kTabLabelInset;
-            if (UiText* t = label->get<UiText>()) t->fontPx = kTabFontPx * tabWidth / kTabMaxWidth;
+            if (UiText* t = label->get<UiText>())
+                t->fontPx = std::min(kTabFontPx, 1.25f * kTabFontPx * tabWidth / kTabMaxWidth);
         }
     }
 
