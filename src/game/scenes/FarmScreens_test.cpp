@@ -178,6 +178,31 @@ TEST_F(FarmScreensTest, TheExperienceBarShowsItsNumbersWhileThePointerRestsOnIt)
     EXPECT_EQ(label->get<UiText>()->text, "50 / " + std::to_string(target)) << "kept up to date";
 }
 
+TEST_F(FarmScreensTest, RewardsEarnedTogetherStackInsteadOfOverprinting) {
+    launchAt({1280, 720});
+    const RewardOrigin plot = RewardOrigin::world(layout::cellCentre(100));
+    auto floaters = [&] {
+        std::vector<Rect> rects;
+        for (GameObject* o : engine->objects())
+            if (o->name() == "RewardFloater" && !o->destroyPending())
+                rects.push_back(*engine->ui().screenRect(*o));
+        return rects;
+    };
+    CoinAddMinus::coincs()->addCoin(10, plot);
+    ConTrollerExpLv::Instance()->addExp(3, plot);
+    frames(1);
+    const std::vector<Rect> together = floaters();
+    ASSERT_EQ(together.size(), 2u);
+    EXPECT_NEAR(together[0].y - together[1].y, together[0].h, 1)
+        << "the experience sits a line above the coins";
+    advance(2);  // both have reached their counters
+    CoinAddMinus::coincs()->addCoin(10, plot);
+    frames(1);
+    const std::vector<Rect> later = floaters();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_NEAR(later[0].y, together[0].y, 1) << "a later reward starts a stack of its own";
+}
+
 TEST_F(FarmScreensTest, RewardsWithoutAnOriginOrAmountFloatNothing) {
     launchAt({1280, 720});
     CoinAddMinus::coincs()->addCoin(10);
