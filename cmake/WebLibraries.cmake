@@ -23,3 +23,14 @@ foreach(target nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${target} INTERFACE IMPORTED GLOBAL)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${FARM_WEB_DEPS}/include")
 endforeach()
+
+# The code catches exceptions (a data file's errors among them); emscripten catches none
+# unless asked to.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# The standard headers emscripten's libc++ lacks.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
+# clang 14 warns that the coroutine types it found are the experimental ones, which the compat
+# header above names in std on purpose.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -333,31 +334,41 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
 
 #ifdef __EMSCRIPTEN__
 /// Free play at the browser's animation frames, scripts from the page between them, and the
-/// save copied to the browser's storage after every commit that wrote something.
-[[noreturn]] void playInBrowser(Runtime& rt, WindowHost& host) {
-    auto persisted = [&rt, commits = rt.store->writtenCommits()]() mutable {
-        if (rt.store->writtenCommits() == commits) return;
-        commits = rt.store->writtenCommits();
-        persistBrowserSave();
+/// save copied to the browser's storage after every commit that wrote something. The page
+/// runs on after main() returns, so what it plays with is owned by the loop, on the heap.
+int playInBrowser(std::unique_ptr<Runtime> runtime, std::unique_ptr<SdlWindow> window) {
+    struct Session {
+        Session(std::unique_ptr<Runtime> r, std::unique_ptr<SdlWindow> w)
+            : rt(std::move(r)), host(*rt, std::move(w)), commits(rt->store->writtenCommits()) {}
+        void persistIfWritten() {
+            if (rt->store->writtenCommits() == commits) return;
+            commits = rt->store->writtenCommits();
+            persistBrowserSave();
+        }
+        std::unique_ptr<Runtime> rt;
+        WindowHost host;
+        std::uint64_t commits;
     };
+    auto session = std::make_shared<Session>(std::move(runtime), std::move(window));
     BrowserLoop loop;
-    loop.frame = [&host, &persisted] {
-        const double due = host.browserFrame();
-        persisted();
+    loop.frame = [session] {
+        const double due = session->host.browserFrame();
+        session->persistIfWritten();
         return due;
     };
-    loop.script = [&rt, &host, &persisted](const std::string& text) {
+    loop.script = [session](const std::string& text) {
         std::istringstream in(text);
-        const int status = runScriptText(in, "from the page", host);
-        rt.store->commit();
-        persisted();
+        const int status = runScriptText(in, "from the page", session->host);
+        session->rt->store->commit();
+        session->persistIfWritten();
         return status;
     };
-    loop.flush = [&rt, &persisted] {
-        rt.store->commit();
-        persisted();
+    loop.flush = [session] {
+        session->rt->store->commit();
+        session->persistIfWritten();
     };
-    runBrowserLoop(std::move(loop));  // keeps this stack, and so `persisted`, alive
+    runBrowserLoop(std::move(loop));
+    return 0;
 }
 #endif
 
@@ -365,9 +376,6 @@ int play(const Options& o, Runtime& rt, Backend& backend) {
     if (backend.window) {
         WindowHost host(rt, std::move(backend.window));
         if (o.script) return runScript(o, host);
-#ifdef __EMSCRIPTEN__
-        playInBrowser(rt, host);
-#endif
         while (!quitSignalled() && host.playFrame()) {}
         return 0;
     }
@@ -387,7 +395,8 @@ int play(const Options& o, Runtime& rt, Backend& backend) {
 int runProgram(const Options& o) {
     if (o.exportSave || o.importSave) return runSaveCommand(o);
     installQuitSignalHandlers();
-    Runtime rt;
+    auto runtime = std::make_unique<Runtime>();  // on the heap: a web page's loop takes it over
+    Runtime& rt = *runtime;
     Backend backend;
     std::string error;
     const std::optional<std::filesystem::path> assets = findDataDir(dataPlaces(), &error);
@@ -400,6 +409,9 @@ int runProgram(const Options& o) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    if (backend.window && !o.script) return playInBrowser(std::move(runtime), std::move(backend.window));
+#endif
     const int status = play(o, rt, backend);
     const bool saved = rt.store->commit();
     if (!saved) rt.log.error("store", "the last writes could not be saved");

@@ -28,7 +28,14 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
     }
     audio->deviceOpen_ = true;
     Mix_AllocateChannels(kChannels);
-    audio->synthesis_ = std::async(std::launch::async, [] {
+    // Made beside the rest of the start on a thread; a web page has none (without cross-origin
+    // isolation), so there the clips are made when first asked for.
+#ifdef __EMSCRIPTEN__
+    constexpr auto kSynthesis = std::launch::deferred;
+#else
+    constexpr auto kSynthesis = std::launch::async;
+#endif
+    audio->synthesis_ = std::async(kSynthesis, [] {
         std::vector<std::vector<int16_t>> samples;
         for (const ClipRecipe& recipe : gameClipRecipes()) samples.push_back(synthesise(recipe, kRate));
         return samples;

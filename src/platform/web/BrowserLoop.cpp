@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <utility>
 
 namespace farm {
@@ -72,8 +71,7 @@ void runBrowserLoop(BrowserLoop loop) {
     state = new LoopState{std::move(loop)};  // lives as long as the page
     SDL_AddEventWatch(onEvent, nullptr);
     emscripten_set_beforeunload_callback(nullptr, onUnload);
-    emscripten_set_main_loop(tick, 0, 1);  // 0: at the browser's animation frames
-    std::abort();  // not reached: the call above hands the page to the browser
+    emscripten_set_main_loop(tick, 0, 0);  // at the browser's animation frames, from now on
 }
 
 }  // namespace farm

@@ -18,8 +18,8 @@ struct BrowserLoop {
     std::function<void()> flush;
 };
 
-/// Hands the program to the browser and never returns. The caller's stack is kept as it is,
-/// so what it owns stays alive while the page runs.
-[[noreturn]] void runBrowserLoop(BrowserLoop loop);
+/// Hands the frames to the browser and returns; the loop is called from then on, after main()
+/// has returned, so what it needs must be owned by its functions.
+void runBrowserLoop(BrowserLoop loop);
 
 }  // namespace farm

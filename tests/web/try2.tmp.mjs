@@ -1,0 +1,16 @@
+import {launch, serve, pageUrl, desktop} from "./harness.mjs";
+const server = await serve(process.env.FARM_BUILD_WEB);
+const browser = await launch();
+const ctx = await browser.newContext(desktop);
+const page = await ctx.newPage();
+page.on("console", (m) => console.log("console:", m.text()));
+const cdp = await ctx.newCDPSession(page);
+await cdp.send("Debugger.enable");
+cdp.on("Debugger.paused", (e) => { console.log(e.callFrames.slice(0, 25).map((f) => f.functionName).join("\n")); process.exit(0); });
+await page.goto(pageUrl(server.url, "try", ["--scene", "Farm"]));
+await new Promise((r) => setTimeout(r, 8000));
+console.log("pausing");
+await cdp.send("Debugger.pause");
+await new Promise((r) => setTimeout(r, 8000));
+console.log("no pause");
+process.exit(1);
