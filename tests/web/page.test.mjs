@@ -18,10 +18,13 @@ after(async () => {
 });
 
 const farmArgs = ["--scene", "Farm", ...pastTheGuide.flatMap((p) => ["--pref", p])];
+// The wall clock advances with the frames, so a scripted wait grows crops as real time would.
+const clock = ["--clock", "2026-03-09T14:03:07", "--seed", "1"];
 
 test("a phone's touches place, till, plant and harvest, and a reload finds the farm as it was", async () => {
   const context = await browser.newContext(phone);
-  const page = await openPage(context, pageUrl(server.url, "touch", farmArgs));
+  const page = await openPage(context, pageUrl(server.url, "touch", [...farmArgs, ...clock]));
+  await mustRun(page, "wait 2");  // past the opening, whose clouds take the first taps
   const at = await pointsOf(page, [100]);
   const pref = async (key) => JSON.parse((await mustRun(page, "dump prefs"))[0])[key];
   const settle = (s) => page.waitForTimeout(s * 1000);
@@ -40,9 +43,8 @@ test("a phone's touches place, till, plant and harvest, and a reload finds the f
   await touchTap(page, seed["ShopCs.SelectTree[3]"]);
   await settle(0.7);
   assert.equal(await pref("idcayruong100"), 3, "a tomato sown");
-  // The guide's first tomato grows in 5 s.
-  await page.waitForFunction(() => JSON.parse(window.farm.run("dump prefs").out[0]).idgiaidoan100 === 3,
-    null, {timeout: 15000, polling: 250});
+  await mustRun(page, "wait 61");  // a tomato's growing time, run as fast as the page can
+  assert.equal(await pref("idgiaidoan100"), 3, "ripe");
   await touchTap(page, at[100]);
   await settle(0.5);
   assert.equal(await pref("idgiaidoan100"), 0, "harvested");
@@ -58,26 +60,27 @@ test("a phone's touches place, till, plant and harvest, and a reload finds the f
   await context.close();
 });
 
-// The window test's scene (tests/window_matches_headless.sh): a field placed on cell 100.
-const placed = "wait 1\ntap-cell 100\ntap-cell 100\nwait 0.5";
+// Four fields placed once the opening's clouds have gone, and time for their dust to settle
+// (the page goes on playing in real time until its screenshot).
+const placed = [100, 101, 102, 103].map((n) => `tap-cell ${n}\nwait 0.2\ntap-cell ${n}\nwait 0.5`).join("\n");
+const placedScene = `wait 3\n${placed}\nwait 2`;
 
 describe("the page draws the scene the headless program draws", () => {
   for (const [name, options] of [["phone", phone], ["desktop", desktop]]) {
     test(name, async () => {
       const context = await browser.newContext(options);
-      const clock = ["--clock", "2026-03-09T14:03:07", "--seed", "1"];
-      const page = await openPage(context, pageUrl(server.url, `shot-${name}`, ["--scene", "Farm", ...clock]));
-      await mustRun(page, placed);
+      const page = await openPage(context, pageUrl(server.url, `shot-${name}`, [...farmArgs, ...clock]));
+      await mustRun(page, placedScene);
       const shot = await pageShot(page, `page-${name}.png`);
       const {width, height} = pngSize(shot);
       const {viewport, deviceScaleFactor} = options;
       assert.deepEqual([width, height], [viewport.width * deviceScaleFactor, viewport.height * deviceScaleFactor],
         "the canvas fills the window at the device's pixel ratio");
-      const args = ["--scene", "Farm", "--size", `${width}x${height}`, ...clock];
-      const same = sameSceneAs(shot, headlessShot(args, placed, `headless-${name}.png`));
+      const args = [...farmArgs, "--size", `${width}x${height}`, ...clock];
+      const same = sameSceneAs(shot, headlessShot(args, placedScene, `headless-${name}.png`));
       assert.ok(same.same, same.why);
-      // The comparison must see a change: the frame before the field was placed differs.
-      assert.equal(sameSceneAs(shot, headlessShot(args, "wait 1.5", `headless-${name}-empty.png`)).same, false);
+      // The comparison must see a change: the frame without the fields differs.
+      assert.equal(sameSceneAs(shot, headlessShot(args, "wait 8", `headless-${name}-empty.png`)).same, false);
       await context.close();
     });
   }
@@ -117,7 +120,7 @@ describe("an address reaches the automation contract only", () => {
   });
 
   test("a script in the address runs once the first frame is shown", async () => {
-    const url = `${pageUrl(server.url, "scripted", ["--scene", "Farm"])}&script=${encodeURIComponent(placed + "\nexpect-pref id100 1")}`;
+    const url = `${pageUrl(server.url, "scripted", farmArgs)}&script=${encodeURIComponent(`wait 3\n${placed}\nexpect-pref id103 1`)}`;
     const page = await openPage(context, url);
     await page.waitForFunction(() => window.farm.scriptResult !== null);
     const result = await page.evaluate(() => window.farm.scriptResult);
