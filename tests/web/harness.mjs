@@ -115,12 +115,29 @@ export async function pointsOf(page, cells = [], controls = []) {
   return out;
 }
 
+async function touches(page) {
+  return page.farmCdp || (page.farmCdp = await page.context().newCDPSession(page));
+}
+
 /// A finger down at `at` (CSS pixels), held for a few frames, and up: a player's tap.
 export async function touchTap(page, at) {
-  const cdp = page.farmCdp || (page.farmCdp = await page.context().newCDPSession(page));
-  const point = [{x: at.x, y: at.y, id: 1}];
-  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point});
+  const cdp = await touches(page);
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: at.x, y: at.y, id: 1}]});
   await page.waitForTimeout(80);
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+}
+
+/// Two fingers on either side of `center`, `from` CSS pixels apart, moved in steps until they
+/// are `to` apart, then lifted: a pinch (apart: zoom in).
+export async function touchPinch(page, center, from, to, steps = 10) {
+  const cdp = await touches(page);
+  const points = (d) => [{x: center.x - d / 2, y: center.y, id: 1}, {x: center.x + d / 2, y: center.y, id: 2}];
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: points(from)});
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(30);
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: points(from + ((to - from) * i) / steps)});
+  }
+  await page.waitForTimeout(30);
   await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
 }
 

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
 import {buildWeb, desktop, headlessShot, launch, mustRun, openPage, pageShot, pageUrl, pastTheGuide, phone,
-        pngSize, pointsOf, run, sameSceneAs, serve, touchTap, waitForFirstFrame} from "./harness.mjs";
+        pngSize, pointsOf, run, sameSceneAs, serve, touchPinch, touchTap, waitForFirstFrame} from "./harness.mjs";
 
 let server, browser;
 before(async () => {
@@ -57,6 +57,23 @@ test("a phone's touches place, till, plant and harvest, and a reload finds the f
   const afterReload = JSON.parse((await mustRun(page, "dump prefs"))[0]);
   for (const [key, value] of Object.entries(JSON.parse(before)))
     assert.equal(afterReload[key], value, `${key} after the reload`);
+  await context.close();
+});
+
+test("two fingers spread apart zoom the camera in, and pinched together zoom it out", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openPage(context, pageUrl(server.url, "pinch", farmArgs));
+  await mustRun(page, "wait 2");
+  const size = async () => Number(JSON.parse((await mustRun(page, "dump var camera.size"))[0]));
+  const center = {x: phone.viewport.width / 2, y: phone.viewport.height / 2};
+  const start = await size();
+  await touchPinch(page, center, 60, 240);
+  await page.waitForTimeout(300);
+  const zoomedIn = await size();
+  assert.ok(zoomedIn < start * 0.8, `camera size ${start} → ${zoomedIn}`);
+  await touchPinch(page, center, 240, 60);
+  await page.waitForTimeout(300);
+  assert.ok(await size() > zoomedIn * 1.2, "pinched back out");
   await context.close();
 });
 
