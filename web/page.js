@@ -75,14 +75,18 @@ var Module = {
   farmSaved(ok) {
     for (const resolve of savedWaiters.splice(0)) resolve(ok);
   },
+  onRuntimeInitialized() { farm.runtimeMs = performance.now(); },
+  farmQuit() { showError("The farm is saved. Reload the page to play again."); },
   onAbort(what) { showError(`The game stopped: ${what}`); },
 };
 
 window.farm = {
   /// Resolves once the first frame is shown.
   ready: firstFrameShown,
-  /// Milliseconds from the page's start to its first frame.
+  /// Milliseconds from the page's start to its first frame, and to the moment the program's
+  /// code was ready (downloaded, compiled, its data in memory) and main() began.
   firstFrameMs: 0,
+  runtimeMs: 0,
   /// The result of the address's script, once it ran.
   scriptResult: null,
   /// Runs script commands now, between two frames: {status, out, err}; status as headless.

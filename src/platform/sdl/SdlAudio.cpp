@@ -6,12 +6,31 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlSession.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserAudio.h"
+#endif
 
 namespace farm {
 
 namespace {
 constexpr int kRate = 44100;
 }
+
+namespace {
+
+// In a page the output is held while nothing sounds (see BrowserAudio.h); on the desktop the
+// device runs on.
+void needOutput([[maybe_unused]] bool needed) {
+#ifdef __EMSCRIPTEN__
+    setBrowserAudioRunning(needed);
+#endif
+}
+
+// Runs as a channel ends or is halted. In a page there are no threads, so asking the mixer
+// from inside its own callback takes no lock.
+void channelFinished(int) { needOutput(Mix_Playing(-1) > 0); }
+
+}  // namespace
 
 SdlAudio::SdlAudio() : AudioSystem(gameClipTable()) {}
 
@@ -28,6 +47,10 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
     }
     audio->deviceOpen_ = true;
     Mix_AllocateChannels(kChannels);
+#ifdef __EMSCRIPTEN__
+    Mix_ChannelFinished(channelFinished);
+    needOutput(false);
+#endif
     // Made beside the rest of the start on a thread; a web page has none (without cross-origin
     // isolation), so there the clips are made when first asked for.
 #ifdef __EMSCRIPTEN__
@@ -78,6 +101,7 @@ bool SdlAudio::sounding(int channel) const {
 void SdlAudio::startVoice(int channel, ClipId clip, bool loop) {
     if (!clipsReady()) return;
     voices_[channel] = {clip, SDL_GetTicks(), 0, false};
+    needOutput(true);
     if (Mix_Chunk* chunk = clips_[size_t(clip)].chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
@@ -91,6 +115,7 @@ void SdlAudio::resumeVoice(int channel) {
     Voice& v = voices_[channel];
     if (v.paused) v.startedAt += SDL_GetTicks() - v.pausedAt;
     v.paused = false;
+    needOutput(true);
     Mix_Resume(channel);
 }
 

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace farm {
@@ -61,7 +63,9 @@ void tick() {
     if (due > kSleepAbove) {
         state->paused = true;
         emscripten_pause_main_loop();
-        state->timer = emscripten_set_timeout(onTimer, due * 1000, nullptr);
+        // Nothing timed (an infinite wait) sleeps until input; a browser runs a timer of more
+        // than 2^31 ms, or of infinity, at once.
+        if (std::isfinite(due)) state->timer = emscripten_set_timeout(onTimer, std::min(due, 1e6) * 1000, nullptr);
     }
 }
 
