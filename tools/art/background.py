@@ -106,16 +106,18 @@ def flowers(s, rnd, count):
 def water(s, rnd):
     # Flat at the edges, so the open sea beyond the art (far-back views on upright screens)
     # continues it without a seam.
-    s.rect(0, 0, W, H, fill=s.radial([(0, "#7cc8ec"), (0.7, "#5bb5e0"), (1, "#5bb5e0")],
+    s.rect(0, 0, W, H, fill=s.radial([(0, "#7cc8ec"), (0.42, "#5bb5e0"), (1, "#5bb5e0")],
                                      0.5, 0.5, 0.75))
     for _ in range(90):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
         if on_island(x, y, -140):
             continue
         w = rnd.uniform(40, 90)
+        # Waves fade out towards the art's edges, where the plain open sea takes over.
+        edge = min(x, W - x, y, H - y)
         s.path(f"M{x - w:.0f},{y:.0f} Q{x - w / 2:.0f},{y - 12:.0f} {x:.0f},{y:.0f} "
                f"Q{x + w / 2:.0f},{y - 12:.0f} {x + w:.0f},{y:.0f}", fill="none", stroke="#ffffff",
-               stroke_width=5, stroke_linecap="round", opacity=0.45)
+               stroke_width=5, stroke_linecap="round", opacity=round(0.45 * min(1, edge / 320), 3))
 
 
 def island(s):

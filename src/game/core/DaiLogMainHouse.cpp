@@ -173,12 +173,22 @@ void DaiLogMainHouse::ClickRotate() {
     if (Scrollsp.empty()) return;
     demxoay = (demxoay + 1) % int(Scrollsp.size());
     showList(demxoay);
+    // The information area follows the list, so it never describes a product not on screen.
+    auto g = group(demxoay);
+    if (!g) return;
+    int shown = 0;
+    while (size_t(shown) < g->counts.size() && g->counts[size_t(shown)] < 1) ++shown;
+    showInfo(size_t(shown) < g->counts.size() ? shown : 0);
 }
 
 // ---- the information area and selling -----------------------------------------------------
 
 void DaiLogMainHouse::ShowThongTin(int id) {
     farmHooks().playSound(2, 0);
+    showInfo(id);
+}
+
+void DaiLogMainHouse::showInfo(int id) {
     idcanxuli = id;
     idxuli = demxoay;
     auto g = group(idxuli);
@@ -193,11 +203,25 @@ void DaiLogMainHouse::ShowThongTin(int id) {
     const int* exp = entry(g->exp, id);
     const std::string* name = entry(g->names, id);
     setText(mNamesp, name ? *name : std::string());
-    if (UiImage* picture = manhshow.get()) picture->sprite = g->inStock[size_t(id)];
+    // A product with none in stock shows greyed, as in its list.
+    if (UiImage* picture = manhshow.get()) {
+        const std::string* look = entry(*n > 0 ? g->inStock : g->noneLeft, id);
+        picture->sprite = look ? *look : g->inStock[size_t(id)];
+        picture->color = *n > 0 ? kOpaque : noneLeftTint;
+    }
     setText(mtxtGold, label(0) + std::to_string(coins ? *coins : 0) + label(3));
     setText(mtxtExp, label(1) + std::to_string(exp ? *exp : 0));
     setText(mtxtNb, label(2) + std::to_string(*n));
     if (UiButton* sell = mBtSell.get()) sell->interactable = *n > 0;
+    showSellLook(*n);
+}
+
+void DaiLogMainHouse::showSellLook(int count) {
+    // Sold out, the button stays enabled (a tap says why nothing sells) but looks as it does
+    // for a product never had: one look for "nothing to sell".
+    UiButton* sell = mBtSell.get();
+    UiImage* look = sell ? sell->gameObject().get<UiImage>() : nullptr;
+    if (look) look->color = count < 1 && sell->interactable ? UiButton::kDisabledTint : kOpaque;
 }
 
 void DaiLogMainHouse::ClickSell() {
@@ -219,7 +243,10 @@ void DaiLogMainHouse::ClickSell() {
         engine().store().setInt(g->keyPrefix + std::to_string(idcanxuli), *n);
         khoaban = false;
     }
-    if (*n < 1) showStock(*g, size_t(idcanxuli));
+    if (*n < 1) {
+        showStock(*g, size_t(idcanxuli));
+        showSellLook(*n);
+    }
     if (khoaban) return;
     // The rewards fly from the sell button.
     std::optional<RewardOrigin> from;

@@ -76,7 +76,8 @@ public:
     /// Closes it. Runs in full also when the dialog is closed (every level-up calls it): the
     /// panel flag is cleared and the camera freed 0.1 s later.
     void BtX();
-    /// Shows the next group's list; the information area keeps the product shown before.
+    /// Shows the next group's list and, in the information area, its first product in stock
+    /// (its first product when none is).
     void ClickRotate();
     /// Shows product id of the group on screen in the information area.
     void ShowThongTin(int id);
@@ -114,6 +115,8 @@ private:
     void CheckKhoaa();
     void showList(int g);
     void showStock(Group& g, size_t i);
+    void showInfo(int id);
+    void showSellLook(int count);
     const std::string& label(size_t i) const;
     Sequence batdargman();
 

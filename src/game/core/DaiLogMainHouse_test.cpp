@@ -59,6 +59,7 @@ struct WarehouseTest : testkit::FarmTest {
             texts[i]->add<UiText>();
         }
         GameObject& sell = engine->create("btSell", panel);
+        sell.add<UiImage>("ui/btn_green");
         sell.add<UiButton>();
 
         GameObject& o = engine->create("DaiLogMainHouse");
@@ -153,7 +154,7 @@ TEST_F(WarehouseTest, EmptyStoreOpensWithEverythingGreyedAndTheFirstCropShown) {
             EXPECT_EQ(picture(g, i).color, d->noneLeftTint) << id;
         }
     EXPECT_EQ(text("Namesp"), "name0_0");
-    EXPECT_EQ(engine->findAny("anhshow")->get<UiImage>()->sprite, "item0_0");
+    EXPECT_EQ(engine->findAny("anhshow")->get<UiImage>()->sprite, "empty0_0") << "greyed at 0";
     EXPECT_EQ(text("txtgold"), "Price: 10 coins");
     EXPECT_EQ(text("txtexp"), "Exp: 0");
     EXPECT_EQ(text("txtnb"), "In stock: 0");
@@ -200,7 +201,7 @@ TEST_F(WarehouseTest, SellingCropTwoThreeTimesEmptiesItThenMessageOne) {
     EXPECT_EQ(stored("nbcay2"), 0);
 }
 
-TEST_F(WarehouseTest, ClickRotateKeepsTheProductShownAndSellsItFromItsOwnGroup) {
+TEST_F(WarehouseTest, ClickRotateShowsTheNewGroupsFirstProductInStockAndSellsFromIt) {
     store->setInt("nbcay1", 2);
     store->setInt("nbchuong1", 5);
     build();
@@ -210,20 +211,41 @@ TEST_F(WarehouseTest, ClickRotateKeepsTheProductShownAndSellsItFromItsOwnGroup) 
     d->ClickRotate();
     EXPECT_EQ(shownList(), 1);
     EXPECT_EQ(d->groupShown(), 1);
-    EXPECT_EQ(text("Namesp"), "name0_1") << "the information area keeps the crop";
-    EXPECT_EQ(text("txtnb"), "In stock: 2");
+    EXPECT_EQ(text("Namesp"), "name1_1") << "the first animal product in stock, not the crop";
+    EXPECT_EQ(text("txtnb"), "In stock: 5");
+    EXPECT_TRUE(sellEnabled());
     d->ClickSell();
-    EXPECT_EQ(stored("nbcay1"), 1) << "the crop was sold";
-    EXPECT_EQ(stored("nbchuong1"), 5) << "not the animal product of the same index";
+    EXPECT_EQ(stored("nbchuong1"), 4) << "the animal product was sold";
+    EXPECT_EQ(stored("nbcay1"), 2) << "not the crop of the same index";
     d->ClickRotate();
+    EXPECT_EQ(text("Namesp"), "name2_0") << "none in stock: the group's first, greyed";
+    EXPECT_EQ(engine->findAny("anhshow")->get<UiImage>()->sprite, "empty2_0");
+    EXPECT_EQ(engine->findAny("anhshow")->get<UiImage>()->color, d->noneLeftTint);
+    EXPECT_FALSE(sellEnabled());
     d->ClickRotate();
     EXPECT_EQ(shownList(), 0) << "the groups go round";
-    d->ClickRotate();
-    d->ShowThongTin(1);
-    EXPECT_EQ(text("Namesp"), "name1_1") << "choosing in the new group shows its product";
-    EXPECT_EQ(text("txtgold"), "Price: 21 coins");
+    EXPECT_EQ(text("Namesp"), "name0_1");
+}
+
+TEST_F(WarehouseTest, TheSellButtonLooksTheSameSoldOutAsNeverHad) {
+    store->setInt("nbcay2", 1);
+    build();
+    start();
+    d->showdailog();
+    auto drawnLook = [&] {
+        GameObject* sell = engine->findAny("btSell");
+        const Color a = sell->get<UiImage>()->color, b = sell->get<UiButton>()->tint();
+        return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+    };
+    const Color neverHad = drawnLook();  // crop 0, none in stock
+    EXPECT_EQ(neverHad, UiButton::kDisabledTint);
+    d->ShowThongTin(2);
+    EXPECT_EQ(drawnLook(), Color{}) << "in stock: its own colours";
     d->ClickSell();
-    EXPECT_EQ(stored("nbchuong1"), 4);
+    EXPECT_EQ(drawnLook(), neverHad) << "sold out";
+    EXPECT_TRUE(sellEnabled()) << "a tap still says that nothing is left";
+    d->ShowThongTin(2);
+    EXPECT_EQ(drawnLook(), neverHad) << "chosen again once sold out";
 }
 
 TEST_F(WarehouseTest, ClosingClearsTheFlagAndFreesTheCameraATenthLater) {

@@ -1,5 +1,6 @@
 #include "game/core/DongHoAllGame.h"
 
+#include "platform/render/SortingKey.h"
 #include "platform/render/WorldText.h"
 
 namespace farm {
@@ -21,6 +22,8 @@ void DongHoAllGame::Awake() {
 void DongHoAllGame::Dem(int time) {
     if (khoa) return;
     khoa = true;
+    // The clock just asked for is the one to read where clocks overlap.
+    if (GameObject* d = dongho.get()) bringToFront(*d);
     demshoww(time);
     // Always 4 s after this request, even if the countdown ran out earlier and a new request
     // has switched the clock on again since.

@@ -2,7 +2,8 @@
 // The countdown clock a timed object shows above itself when tapped while its timer runs:
 // the seconds left as "2m5s", counting down once a second, hidden again 4 seconds after it
 // was asked for (or as soon as it reaches 0). It counts from the value it was given and never
-// reads the owner's timer again. While it is on, further requests are ignored.
+// reads the owner's timer again. While it is on, further requests are ignored. Switching on
+// brings it in front of the clocks switched on before it.
 //
 // It sits on an object that stays shown (its sequences must outlive the badge's hiding);
 // `dongho` is the badge shown while the clock is on and `txtShow` the label on it.

@@ -1,6 +1,7 @@
 #include "game/core/FarmHud.h"
 
 #include "game/content/GameContent.h"
+#include "game/core/ExpBarReadout.h"
 #include "game/core/RewardFloaters.h"
 #include "game/core/UiBuild.h"
 #include "platform/render/UiButton.h"
@@ -39,6 +40,10 @@ FarmHud buildFarmHud(Engine& e, const GameContent& content, const std::string& m
     hud.xpBar = &image(fill, "ui/xp_bar_fill", false);
     hud.xpBar->fill = FillMethod::Horizontal;
     hud.xpBar->fillAmount = 0;
+    GameObject& readout = filling(e, "ExpBarReadout.label", xpFrame);
+    text(readout, "", 30, true).outline = true;
+    readout.setActive(false);
+    xpFrame.add<ExpBarReadout>().label = &readout;
     GameObject& star = control(e, "levelStar", canvas, kTopLeft, {24, 18}, {112, 112});
     image(star, "ui/level_star");
     GameObject& level = control(e, "Level", star, kCentre, {0, 2}, {112, 112});

@@ -41,6 +41,9 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
     text.width = 1.5f;
     text.color = Color::rgba8(0x7b, 0x4a, 0x26);
     text.outline = false;
+    // With its badge, not after every sprite: an older clock's time must not print over a
+    // newer clock's badge.
+    text.sorting.emplace().order = kBadgeOrder;
     DongHoAllGame& countdown = clock.add<DongHoAllGame>();
     countdown.dongho = &face;
     countdown.txtShow = &time;

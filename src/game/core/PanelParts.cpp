@@ -25,7 +25,9 @@ GameObject& labelButton(Engine& e, std::string name, GameObject& parent, Vec2 an
     GameObject& b = control(e, std::move(name), parent, anchor, pos, size);
     image(b, sprite);
     b.add<UiButton>().onClick = std::move(onClick);
-    text(control(e, "label", b, kCentre, {0, -4}, {size.x - 40, size.y - 20}), label, px, true);
+    // A button's label keeps to one line, shrinking rather than wrapping.
+    text(control(e, "label", b, kCentre, {0, -4}, {size.x - 40, size.y - 20}), label, px, true)
+        .maxLines = 1;
     return b;
 }
 
@@ -34,8 +36,9 @@ UiText& pricePill(Engine& e, GameObject& parent, int price, Vec2 size) {
     image(pill, "ui/hud_pill", false);
     const float coin = size.y + 8;
     image(control(e, "coin", pill, {0, 0.5f}, {-6, 0}, {coin, coin}), "ui/coin", false);
-    GameObject& label = control(e, "text", pill, {0, 0.5f}, {coin - 6, -2},
-                                {size.x - coin, size.y});
+    // Clear of the coin on its left, so a long price shrinks rather than running into it.
+    GameObject& label = control(e, "text", pill, {0, 0.5f}, {coin, -2},
+                                {size.x - coin - 12, size.y});
     return text(label, std::to_string(price), size.y * 0.62f, true);
 }
 

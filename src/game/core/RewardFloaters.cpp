@@ -13,6 +13,7 @@ const Color kGold = Color::rgba8(0xff, 0xcf, 0x3f);
 const Color kXpBlue = Color::rgba8(0x4a, 0xa3, 0xff);
 constexpr Vec2 kFloaterSize{300, 70};
 constexpr float kFloaterPx = 54;
+constexpr double kStackSeconds = 0.1;  // rewards this close in time count as earned together
 }  // namespace
 
 void RewardFloaters::Awake() { instance_ = this; }
@@ -42,14 +43,22 @@ Vec2 RewardFloaters::counterPoint(Counter c) const {
 void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     if (amount <= 0) return;
     Engine& e = engine();
-    const Vec2 start = canvasPoint(from);
+    const double now = e.scheduler().now();
+    Vec2 start = canvasPoint(from);
+    if (now - stackedAt_ < kStackSeconds && (start - stackFrom_).length() < kFloaterSize.y) {
+        start.y -= float(++stacked_) * kFloaterSize.y;
+    } else {
+        stackFrom_ = start;
+        stacked_ = 0;
+    }
+    stackedAt_ = now;
     const Vec2 end = counterPoint(to);
     const bool coins = to == Counter::Coins;
     GameObject& f = control(e, "RewardFloater", gameObject(), {0, 0}, start, kFloaterSize);
     f.get<UiRect>()->pivot = kCentre;
     text(f, "+" + std::to_string(amount) + (coins ? "" : expSuffix), kFloaterPx, true,
-         coins ? kGold : kXpBlue);
-    const double now = e.scheduler().now();
+         coins ? kGold : kXpBlue)
+        .outline = true;  // reads over grass, sky and panels alike
     e.tweens().add(f, TweenManager::Property::LocalPosition, {start.x, start.y - kRise, 0},
                    kRiseSeconds, Ease::OutQuad, now, [&e, ref = ObjectRef(&f), end] {
                        GameObject* self = ref.get();

@@ -45,6 +45,11 @@ public:
 
 private:
     static inline ComponentRef<RewardFloaters> instance_;
+    // Rewards earned together at one place (coins and experience of one harvest) stack
+    // upward, a line apart, rather than printing over each other.
+    Vec2 stackFrom_;
+    double stackedAt_ = -1;
+    int stacked_ = 0;
 };
 
 }  // namespace farm

@@ -10,6 +10,7 @@
 #include "game/core/PanelParts.h"
 #include "game/core/ShopCardLook.h"
 #include "game/core/ShopCs.h"
+#include "game/core/ShopLayout.h"
 #include "platform/device/Log.h"
 #include "platform/render/ScrollList.h"
 #include "platform/render/UiButton.h"
@@ -21,15 +22,7 @@ using namespace uibuild;
 namespace {
 
 constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
-constexpr Vec2 kPanelSize{1580, 900};
-// Room kept around the panel on small canvases, for its ribbon and its close button.
-constexpr float kFitMargin = 70;
-constexpr Vec2 kCard{215, 300};
-constexpr float kGap = 26;
-constexpr int kColumns = 6;
-constexpr Vec2 kListAt{80, 214};  // below the tabs
-constexpr float kSeedListTop = 150;  // the seed list has no tabs
-constexpr Vec2 kListSize{kColumns * kCard.x + (kColumns - 1) * kGap, 640};
+constexpr Vec2 kCard = ShopLayout::kCard;
 constexpr Vec2 kPictureBox{150, 116};
 constexpr Vec2 kPictureAt{0, -22};  // from the card's centre
 const char* const kTabLooks[] = {"ui/btn_blue", "ui/btn_orange"};
@@ -56,21 +49,17 @@ public:
     std::string say(const char* key) const { return content_.text(key, lang_); }
 
     /// The panel's list `index`: a scrolled grid of cards, with a title ribbon for the seeds.
-    GameObject& list(GameObject& panel, int index, const std::vector<Offer>& offers) {
+    /// The layout sizes and places it for the window.
+    GameObject& list(GameObject& panel, int index, const std::vector<Offer>& offers,
+                     ShopLayout& layout) {
         GameObject& holder = control(e_, "ShopCs.ScrollDailog[" + std::to_string(index) + "]",
-                                     panel, {0, 0}, {0, 0}, kPanelSize);
+                                     panel, {0, 0}, {0, 0}, {});
         if (index == ShopCs::kSeedList) titleRibbon(e_, holder, say("shop.seeds"));
-        const Vec2 at{kListAt.x, index == ShopCs::kSeedList ? kSeedListTop : kListAt.y};
-        GameObject& viewport = control(e_, "viewport", holder, {0, 0}, at, kListSize);
+        GameObject& viewport = control(e_, "viewport", holder, {0, 0}, {}, {});
         viewport.add<ScrollList>();
-        const int rows = (int(offers.size()) + kColumns - 1) / kColumns;
-        GameObject& content = control(e_, "content", viewport, {0, 0}, {0, 0},
-                                      {kListSize.x, rows * kCard.y + (rows - 1) * kGap});
-        for (size_t i = 0; i < offers.size(); ++i) {
-            const Vec2 at{float(i % kColumns) * (kCard.x + kGap),
-                          float(i / kColumns) * (kCard.y + kGap)};
-            card(content, at, offers[i]);
-        }
+        GameObject& content = control(e_, "content", viewport, {0, 0}, {0, 0}, {});
+        for (const Offer& o : offers) card(content, o);
+        layout.lists.push_back({&holder, &viewport, &content, index == ShopCs::kSeedList});
         holder.setActive(false);
         return holder;
     }
@@ -151,7 +140,7 @@ private:
         return e_.findAny("ConTrollerExpLv.mokhoa[" + std::to_string(o.unlock) + "]");
     }
 
-    void card(GameObject& content, Vec2 at, const Offer& o) {
+    void card(GameObject& content, const Offer& o) {
         GameObject* b = lockedButton(o);
         GameObject* picture = nullptr;
         if (b) {
@@ -160,7 +149,6 @@ private:
             UiRect* rect = b->get<UiRect>();
             rect->anchorAt({0, 0});
             rect->size = kCard;
-            rect->setAnchoredPosition(at);
             picture = b->child(0);
             UiRect* pr = picture->get<UiRect>();
             pr->anchorAt(kCentre);
@@ -168,7 +156,7 @@ private:
             // The controller takes its unlocked look from here when it is created.
             picture->get<UiImage>()->sprite = o.picture;
         } else {
-            b = &control(e_, o.name, content, {0, 0}, at, kCard);
+            b = &control(e_, o.name, content, {0, 0}, {}, kCard);
             image(*b, "ui/panel");
             b->add<UiButton>();
             picture = &control(e_, "picture", *b, kCentre, kPictureAt, kPictureBox);
@@ -177,7 +165,7 @@ private:
         UiButton& button = *b->get<UiButton>();
         button.onClick = o.onClick;
         // Two lines for the longer names (Vietnamese ones above all).
-        text(control(e_, "title", *b, {0.5f, 0}, {0, 8}, {kCard.x - 18, 62}), o.title, 27,
+        text(control(e_, "title", *b, {0.5f, 0}, {0, 12}, {kCard.x - 28, 58}), o.title, 28,
              false, kUiBrown);
         pricePill(e_, *b, o.price, {150, 52});
         ShopCardLook& look = b->add<ShopCardLook>();
@@ -259,25 +247,25 @@ void buildShop(Engine& e, const GameContent& content) {
     overlay.setActive(false);
     shop.bhden = &overlay;
 
-    GameObject& panel = control(e, "ShopCs.dailog", canvas, kCentre, {0, 30}, kPanelSize);
-    panel.get<UiRect>()->fitMargin = kFitMargin;
+    ShopLayout& layout = owner.add<ShopLayout>();
+    GameObject& panel = control(e, "ShopCs.dailog", canvas, kCentre, {0, 30}, {});
+    panel.get<UiRect>()->fitMargin = ShopLayout::kFitMargin;
     image(panel, "ui/panel");
     panel.setLocalScale({0, 0, 0});
     shop.dailog = &panel;
+    layout.panel = &panel;
 
     GameObject& tabs = filling(e, "ShopCs.tabbt", panel);
     shop.tabbt = &tabs;
     titleRibbon(e, tabs, build.say("shop.title"));
-    const float tabWidth = 400, tabGap = 40;
     for (int i = 0; i < 3; ++i) {
-        const float x = kListAt.x + (kListSize.x - 3 * tabWidth - 2 * tabGap) / 2 +
-                        float(i) * (tabWidth + tabGap);
         const std::string label = build.say(("shop.tab" + std::to_string(i)).c_str());
         GameObject& tab = labelButton(e, "ShopCs.bttab[" + std::to_string(i) + "]", tabs, {0, 0},
-                                      {x, 84}, {tabWidth, 104}, kTabLooks[i == 0 ? 1 : 0], label,
-                                      48, bound(shop, &ShopCs::selectDailog, i));
+                                      {0, 84}, {0, 104}, kTabLooks[i == 0 ? 1 : 0], label, 48,
+                                      bound(shop, &ShopCs::selectDailog, i));
         tab.addName("ShopCs.selectDailog[" + std::to_string(i) + "]");
         shop.bttab.emplace_back(&tab);
+        layout.tabs.emplace_back(&tab);
     }
     closeButton(e, "ShopCs.BtX", tabs, bound(shop, &ShopCs::BtX));
     GameObject& close = closeButton(e, "ShopCs.btx", panel, bound(shop, &ShopCs::BtX));
@@ -285,10 +273,11 @@ void buildShop(Engine& e, const GameContent& content) {
     close.setActive(false);
     shop.btx = &close;
 
-    shop.ScrollDailog.emplace_back(&build.list(panel, 0, build.decorationOffers()));
-    shop.ScrollDailog.emplace_back(&build.list(panel, 1, build.kindOffers(1)));
-    shop.ScrollDailog.emplace_back(&build.list(panel, 2, build.kindOffers(2)));
-    shop.ScrollDailog.emplace_back(&build.list(panel, ShopCs::kSeedList, build.seedOffers()));
+    shop.ScrollDailog.emplace_back(&build.list(panel, 0, build.decorationOffers(), layout));
+    shop.ScrollDailog.emplace_back(&build.list(panel, 1, build.kindOffers(1), layout));
+    shop.ScrollDailog.emplace_back(&build.list(panel, 2, build.kindOffers(2), layout));
+    shop.ScrollDailog.emplace_back(
+        &build.list(panel, ShopCs::kSeedList, build.seedOffers(), layout));
     buildShopButton(e, shop);
 }
 

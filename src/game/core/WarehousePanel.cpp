@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ScrollList.h"
 #include "platform/render/UiButton.h"
+#include "platform/render/UiOrientationLayout.h"
 
 namespace farm {
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
 constexpr Vec2 kPanelSize{1500, 860};
+// Upright, the information area goes under the list instead of beside it.
+constexpr Vec2 kUprightPanelSize{940, 1580};
+constexpr Vec2 kInfoSize{500, 700};
 constexpr Vec2 kShownAt{0, 30};
 // Far enough below the centre to be off the bottom of any window, a tall phone's too.
 constexpr Vec2 kHiddenAt{0, 4000};
@@ -73,8 +77,9 @@ GameObject& productList(Engine& e, GameObject& parent, DaiLogMainHouse& d, int g
 
 /// The information area: the chosen product's name, picture, price, experience and count,
 /// and the sell button.
-void informationArea(Engine& e, GameObject& panel, DaiLogMainHouse& d, const std::string& sell) {
-    GameObject& area = control(e, "info", panel, {1, 0}, {-56, 96}, {500, 700});
+GameObject& informationArea(Engine& e, GameObject& panel, DaiLogMainHouse& d,
+                            const std::string& sell) {
+    GameObject& area = control(e, "info", panel, {1, 0}, {-56, 96}, kInfoSize);
     image(area, "ui/panel");
     GameObject& name = control(e, "DaiLogMainHouse.Namesp", area, {0.5f, 0}, {0, 26}, {460, 80});
     text(name, "", 54, false, kUiBrown);
@@ -95,6 +100,7 @@ void informationArea(Engine& e, GameObject& panel, DaiLogMainHouse& d, const std
     d.btSell = &labelButton(e, "DaiLogMainHouse.btSell", area, {0.5f, 1}, {0, -34}, {360, 124},
                             "ui/btn_green", sell, 64, bound(d, &DaiLogMainHouse::ClickSell));
     d.btSell->addName("DaiLogMainHouse.ClickSell");
+    return area;
 }
 
 void fillGroups(DaiLogMainHouse& d, const GameContent& content) {
@@ -164,7 +170,10 @@ void buildWarehouse(Engine& e, const GameContent& content) {
         list.setActive(g == 0);
         d.Scrollsp.emplace_back(&list);
     }
-    informationArea(e, panel, d, say("warehouse.sell"));
+    GameObject& info = informationArea(e, panel, d, say("warehouse.sell"));
+    UiOrientationLayout& turn = panel.add<UiOrientationLayout>();
+    turn.add(panel, {kPanelSize}, {kUprightPanelSize});
+    turn.add(info, {kInfoSize, Vec2{1, 0}, Vec2{-56, 96}}, {kInfoSize, Vec2{0.5f, 0}, Vec2{0, 830}});
 
     GameObject* houseObject = e.findAny("HuongDanbandau.nhachinh");
     if (!houseObject) {

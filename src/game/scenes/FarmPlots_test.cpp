@@ -11,6 +11,8 @@
 #include "game/core/DongHoAllGame.h"
 #include "game/core/ShopCs.h"
 #include "game/scenes/FarmSceneTestKit.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 
@@ -157,6 +159,51 @@ TEST_F(PlotTest, ATapOnAGrowingPlotShowsTheSecondsLeft) {
     EXPECT_EQ(time->get<WorldText>()->text, "0m20s");
     advance(4.2);
     EXPECT_FALSE(time->shown());
+}
+
+// Neighbouring plots' clocks overlap: the clock tapped last draws in front, each clock's
+// time right after its own badge, so none prints over another's badge.
+TEST_F(PlotTest, TheClockTappedLastDrawsInFrontWithItsTime) {
+    SpriteCatalog art = SpriteCatalog::load(FARM_DATA_DIR "/art");
+    engine->ui().setCatalog(&art);
+    storePlot(12, RuongCS::kTilled);
+    storePlot(13, RuongCS::kTilled);
+    launch({{0, 200}, {1, 400}});  // different times tell the clocks apart
+    plotOn(12).StartTreePt(0);
+    plotOn(13).StartTreePt(1);
+    auto timeOn = [&](int cell) {
+        return plotOn(cell).Clock->findChild("DongHoAllGame.txtShow")->get<WorldText>()->text;
+    };
+    // The clock badges and times in drawing order, times as the cell they belong to.
+    auto clockDraws = [&] {
+        std::vector<std::string> out;
+        for (const DrawCommand& c : buildDrawList(*engine, art).commands) {
+            if (auto* s = std::get_if<SpriteDraw>(&c.item)) {
+                if (s->sprite == "ui/clock_badge") out.push_back("badge");
+            } else if (const std::string& t = std::get<TextDraw>(c.item).text; t == timeOn(12)) {
+                out.push_back("12");
+            } else if (t == timeOn(13)) {
+                out.push_back("13");
+            }
+        }
+        return out;
+    };
+    struct Case {
+        std::vector<int> taps;  // cells, in this order
+        std::vector<std::string> want;
+    } cases[] = {
+        {{13, 12}, {"badge", "13", "badge", "12"}},
+        {{12, 13}, {"badge", "12", "badge", "13"}},
+    };
+    for (const Case& c : cases) {
+        for (int cell : c.taps) {
+            tapCell(cell);
+            advance(0.5);
+        }
+        EXPECT_EQ(clockDraws(), c.want) << "tapped " << c.taps[0] << " then " << c.taps[1];
+        advance(4);  // both clocks off again
+        EXPECT_TRUE(clockDraws().empty());
+    }
 }
 
 // A growing crop of growth time 60 restored some time after planting continues from its

@@ -1,12 +1,14 @@
 // The farm's screen at the window sizes players use: every control and dialog inside the
 // window, the opening view of the whole map, the shovel button's toggle, and reward floaters
 // that start where the reward was earned and end on their counter.
+#include <functional>
 #include <string>
 
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/RewardFloaters.h"
 #include "game/core/ShopCs.h"
+#include "game/core/ShopLayout.h"
 #include "game/scenes/FarmSceneTestKit.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
@@ -64,6 +66,16 @@ TEST_F(FarmScreensTest, EveryControlAndDialogLiesInsideTheWindow) {
         advance(1);
         EXPECT_TRUE(inside(rectOf("ShopCs.dailog"), size));
         EXPECT_TRUE(inside(rectOf("ShopCs.BtX"), size));
+        // The grid has as many columns as fit: every card lies across the panel's width.
+        const Rect panel = rectOf("ShopCs.dailog");
+        for (int d = 0; d < 8; ++d) {
+            const Rect card = rectOf("ManagerGame.SelectTrangTri[" + std::to_string(d) + "]");
+            EXPECT_GE(card.x, panel.x) << d;
+            EXPECT_LE(card.x + card.w, panel.x + panel.w) << d;
+        }
+        EXPECT_NEAR(rectOf("ManagerGame.SelectTrangTri[0]").w,
+                    ShopLayout::kCard.x * engine->ui().canvasScale(), 0.5f)
+            << "fewer columns rather than smaller cards";
         ShopCs::Instance()->BtX();
         ConTrollerExpLv::Instance()->addExp(1000);
         advance(1.5);
@@ -135,6 +147,60 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
         for (int i = 0; i < 2; ++i) EXPECT_LT((last[i] - ends[i]).length(), 20) << i;
         relaunch();
     }
+}
+
+TEST_F(FarmScreensTest, TheExperienceBarShowsItsNumbersWhileThePointerRestsOnIt) {
+    launchAt({800, 600});
+    ConTrollerExpLv::Instance()->addExp(45);
+    GameObject* label = engine->findAny("ExpBarReadout.label");
+    ASSERT_TRUE(label);
+    const Vec2 bar = centre(rectOf("xpBar"));
+    const int target = ConTrollerExpLv::Instance()->number[2];
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    } steps[] = {
+        {"at rest", [] {}, false},
+        {"a mouse over the bar", [&] { engine->input().pointerMove(bar); }, true},
+        {"moved off it", [&] { engine->input().pointerMove({400, 300}); }, false},
+        {"held down on it", [&] { engine->input().pointerDown(bar); }, false},
+        {"lifted there: a tap", [&] { engine->input().pointerUp(bar); }, true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        frames(1);
+        EXPECT_EQ(label->shown(), s.shown) << s.what;
+    }
+    EXPECT_EQ(label->get<UiText>()->text, "45 / " + std::to_string(target));
+    ConTrollerExpLv::Instance()->addExp(5);
+    frames(1);
+    EXPECT_EQ(label->get<UiText>()->text, "50 / " + std::to_string(target)) << "kept up to date";
+}
+
+TEST_F(FarmScreensTest, RewardsEarnedTogetherStackInsteadOfOverprinting) {
+    launchAt({1280, 720});
+    const RewardOrigin plot = RewardOrigin::world(layout::cellCentre(100));
+    auto floaters = [&] {
+        std::vector<Rect> rects;
+        for (GameObject* o : engine->objects())
+            if (o->name() == "RewardFloater" && !o->destroyPending())
+                rects.push_back(*engine->ui().screenRect(*o));
+        return rects;
+    };
+    CoinAddMinus::coincs()->addCoin(10, plot);
+    ConTrollerExpLv::Instance()->addExp(3, plot);
+    frames(1);
+    const std::vector<Rect> together = floaters();
+    ASSERT_EQ(together.size(), 2u);
+    EXPECT_NEAR(together[0].y - together[1].y, together[0].h, 1)
+        << "the experience sits a line above the coins";
+    advance(2);  // both have reached their counters
+    CoinAddMinus::coincs()->addCoin(10, plot);
+    frames(1);
+    const std::vector<Rect> later = floaters();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_NEAR(later[0].y, together[0].y, 1) << "a later reward starts a stack of its own";
 }
 
 TEST_F(FarmScreensTest, RewardsWithoutAnOriginOrAmountFloatNothing) {

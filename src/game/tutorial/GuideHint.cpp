@@ -42,7 +42,8 @@ void setShown(const ObjectRef& part, bool shown) {
 
 }  // namespace
 
-HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas) {
+HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
+                        const std::vector<Rect>& avoid) {
     const float m = GuideHint::kMargin, gap = GuideHint::kGap;
     HintPlacement out;
     out.handUp = hand.y > 0 && tip.y - hand.y < m;
@@ -54,19 +55,30 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
         left = std::min(left, tip.x - hand.x / 2);
         right = std::max(right, tip.x + hand.x / 2);
     }
-    const bool fitsAbove = top - m - gap >= panel.y;
-    const bool fitsBelow = canvas.y - m - gap - bottom >= panel.y;
-    // Beyond the hand reads as one gesture: the text, then the hand, then the target.
-    const bool above = fitsAbove && (!out.handUp || !fitsBelow);
-    if (above || fitsBelow) {
-        const float y = above ? top - gap - panel.y / 2 : bottom + gap + panel.y / 2;
-        out.panelCentre = {clampInside(tip.x, panel.x / 2, canvas.x), y};
-        return out;
+    const float x = clampInside(tip.x, panel.x / 2, canvas.x);
+    auto clearOfHud = [&](float y) {
+        const Rect r{x - panel.x / 2, y - panel.y / 2, panel.x, panel.y};
+        return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) {
+            return r.x < a.x + a.w && a.x < r.x + r.w && r.y < a.y + a.h && a.y < r.y + r.h;
+        });
+    };
+    const float aboveY = top - gap - panel.y / 2, belowY = bottom + gap + panel.y / 2;
+    const bool roomAbove = top - m - gap >= panel.y, roomBelow = canvas.y - m - gap - bottom >= panel.y;
+    // Clear of the HUD if it can be, else over it: the target and the hand come first.
+    for (bool keepOffHud : {true, false}) {
+        const bool fitsAbove = roomAbove && (!keepOffHud || clearOfHud(aboveY));
+        const bool fitsBelow = roomBelow && (!keepOffHud || clearOfHud(belowY));
+        // Beyond the hand reads as one gesture: the text, then the hand, then the target.
+        const bool above = fitsAbove && (!out.handUp || !fitsBelow);
+        if (above || fitsBelow) {
+            out.panelCentre = {x, above ? aboveY : belowY};
+            return out;
+        }
     }
     // Neither above nor below: beside it, on the wider side.
     const bool toRight = canvas.x - right >= left;
-    const float x = toRight ? right + gap + panel.x / 2 : left - gap - panel.x / 2;
-    out.panelCentre = {clampInside(x, panel.x / 2, canvas.x),
+    const float besideX = toRight ? right + gap + panel.x / 2 : left - gap - panel.x / 2;
+    out.panelCentre = {clampInside(besideX, panel.x / 2, canvas.x),
                        clampInside(tip.y, panel.y / 2, canvas.y)};
     return out;
 }
@@ -127,7 +139,13 @@ void GuideHint::Update() {
     }
     showParts(true, true);
     const Vec2 handSize = hand ? sizeOf(hand) : handRoom;
-    const HintPlacement p = placeHint(t->clear, t->tip, handSize, sizeOf(panel), canvas);
+    const float s = engine().ui().canvasScale();
+    std::vector<Rect> hud;
+    for (const ObjectRef& a : avoid)
+        if (GameObject* o = a.get(); o && o != uiTarget.get())
+            if (const auto r = engine().ui().screenRect(*o))
+                hud.push_back({r->x / s, r->y / s, r->w / s, r->h / s});
+    const HintPlacement p = placeHint(t->clear, t->tip, handSize, sizeOf(panel), canvas, hud);
     if (GameObject* h = hand.get()) {
         place(h, t->tip, {0.5f, p.handUp ? kTipUp : kTipDown});
         if (GameObject* art = h->child(0))

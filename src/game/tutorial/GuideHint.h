@@ -8,6 +8,7 @@
 // pinned by its top-left anchor. Without a target on screen they hide, except a panel that may
 // wait at the top or in the middle of the screen (see Idle).
 #include <optional>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
@@ -23,8 +24,10 @@ struct HintPlacement {
 /// Places a panel of `panel` size beside `clear` (the target's area, which it must not
 /// cover), on a canvas of `canvas` size. The hand of `hand` size stands on `tip`, above it
 /// when there is room; the panel goes beyond the hand, or on the target's other side when
-/// that side lacks room, or beside it; it always stays inside the canvas.
-HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas);
+/// that side lacks room or would cover one of `avoid` (the HUD's controls), or beside it; it
+/// always stays inside the canvas.
+HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
+                        const std::vector<Rect>& avoid = {});
 
 class GuideHint final : public Component {
 public:
@@ -43,6 +46,7 @@ public:
     ObjectRef tag;    ///< a short label riding beside the hand, on the side with room
     ObjectRef ring;   ///< centred on the target
     ObjectRef panel;  ///< beside the target
+    std::vector<ObjectRef> avoid;  ///< screen controls the panel keeps off while they show
     /// Room the panel leaves for another hint's hand on the same target (when `hand` is unset).
     Vec2 handRoom{0, 0};
     /// Where the panel goes while there is no target: nowhere (hidden), at the top of the

@@ -78,11 +78,26 @@ public:
         return c;
     }
 
-    /// A hint's root: fills the canvas, lets presses through, hidden until its step.
+    /// A hint's root: fills the canvas, lets presses through, hidden until its step. Its panel
+    /// keeps off the HUD's controls, the settings button and whatever keepOff() names.
     GuideHint& hint(GameObject& canvas, const char* field) {
         GameObject& root = filling(e_, std::string("HuongDanbandau.") + field, canvas);
         root.setActive(false);
-        return root.add<GuideHint>();
+        GuideHint& h = root.add<GuideHint>();
+        if (hints_.empty()) {
+            if (GameObject* hud = e_.findAny("HUD"))
+                for (GameObject* c : hud->children())
+                    if (c->get<UiRect>()) keepOff_.emplace_back(c);
+            if (GameObject* settings = e_.findAny("BtSetting.click")) keepOff_.emplace_back(settings);
+        }
+        h.avoid = keepOff_;
+        hints_.push_back(&h);
+        return h;
+    }
+    /// Every hint's panel, made or to be made, keeps off `control`.
+    void keepOff(GameObject& control) {
+        keepOff_.emplace_back(&control);
+        for (GuideHint* h : hints_) h->avoid.emplace_back(&control);
     }
 
 
@@ -155,6 +170,8 @@ public:
     const GameContent& content_;
     HuongDanbandau& hd_;
     Language lang_;
+    std::vector<GuideHint*> hints_;
+    std::vector<ObjectRef> keepOff_;
 };
 
 /// The feed-mill hint, created on the mill: a hand on the recipe choice that opens above the
@@ -289,6 +306,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
                                    {28, 124}, {110, 110}, "ui/btn_round", "", 10,
                                    bound(*hd, &HuongDanbandau::bathuongdangietthu));
     image(control(e, "icon", help, kCentre, {0, -4}, {72, 72}), "ui/icon_help", false);
+    b.keepOff(help);
     g.nganButton = &buttonBlocker(e, low, help);
     g.hd2 = &b.dialog(low, "hd2", "tutorial.decoration", "tutorial.go", "tathd2di",
                       &HuongDanbandau::tathd2di);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -31,11 +31,10 @@ std::vector<PointerHandler*> handlersOf(const GameObject& obj) {
 }
 
 /// How an object ranks under the pointer: its drawing order, then its creation.
-std::tuple<int, int, uint64_t> pointerRank(const GameObject& obj) {
+std::pair<SortingKey, uint64_t> pointerRank(const GameObject& obj) {
     for (const GameObject* o = &obj; o; o = o->parent())
-        if (const auto* sr = o->get<SpriteRenderer>())
-            return {sr->sortingLayerIndex(), sr->order, obj.serial()};
-    return {0, 0, obj.serial()};
+        if (const auto* sr = o->get<SpriteRenderer>()) return {*sr, obj.serial()};
+    return {SortingKey{}, obj.serial()};
 }
 
 }  // namespace
@@ -164,7 +163,7 @@ void Input::updateTouches() {
 
 GameObject* Input::mapTargetAt(Vec3 world) const {
     GameObject* top = nullptr;
-    std::tuple<int, int, uint64_t> topRank;
+    std::pair<SortingKey, uint64_t> topRank;
     for (Collider* c : engine_.physics().overlapPoint(world.xy())) {
         GameObject& obj = c->gameObject();
         if (!obj.shown()) continue;

@@ -63,6 +63,7 @@ TEST_F(InputTest, PressGoesToTheTopmostCollider) {
     struct Obj {
         const char* layer;
         int order;
+        bool fronted = false;  // brought to the front after all were made
     };
     struct Case {
         const char* what;
@@ -74,12 +75,17 @@ TEST_F(InputTest, PressGoesToTheTopmostCollider) {
         {"the move layer wins over any order", {{"move", 0}, {"Default", 9}}, "o0.down"},
         {"layer, then order, then creation",
          {{"Default", 9}, {"move", 2}, {"move", 2}, {"move", 1}}, "o2.down"},
+        {"brought to the front wins a tie of order", {{"Default", 0, true}, {"Default", 0}},
+         "o0.down"},
+        {"but not over a higher order", {{"Default", 0, true}, {"Default", 1}}, "o1.down"},
     };
     for (const Case& c : cases) {
         std::vector<GameObject*> made;
         for (size_t i = 0; i < c.objects.size(); ++i)
             made.push_back(&thing(std::string("o").append(std::to_string(i)), {1, 1}, true, c.objects[i].layer,
                                   c.objects[i].order));
+        for (size_t i = 0; i < c.objects.size(); ++i)
+            if (c.objects[i].fronted) bringToFront(*made[i]);
         journal.clear();
         tap(px({1.2f, 0.9f}));
         EXPECT_EQ(journal, (std::vector<std::string>{c.want, c.want.substr(0, 2) + ".up"}))

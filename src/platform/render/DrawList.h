@@ -38,6 +38,10 @@ struct TextDraw {
     std::string text;         // UTF-8
     Rect box;                 // laid out inside, wrapping at its width, centred vertically
     float fontPx = 32;
+    // Below fontPx, the size a text may shrink to so its lines fit the box (no more lines than
+    // the box holds, no word wider than it); 0 keeps it at fontPx.
+    float minFontPx = 0;
+    int maxLines = 0;         // of the lines the box holds, at most this many (0: all)
     Color color;
     bool bold = false;
     TextAlign align = TextAlign::Center;

@@ -46,16 +46,34 @@ Placed placeWorldSprite(const SpriteInfo& art, Vec2 at, Vec2 px, float rotation,
     return {std::move(d), overlaps(extent, screen)};
 }
 
+/// A world label's text box, centred on its object; nothing when it lies off screen.
+std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& view, Rect screen) {
+    const GameObject& obj = wt.gameObject();
+    const Vec3 scale = obj.worldScale();
+    const Vec2 at = view.toScreen(obj.position().xy());
+    TextDraw t;
+    t.text = wt.text;
+    t.fontPx = wt.fontSize * std::abs(scale.y) * view.ppu;
+    const float w = wt.width * std::abs(scale.x) * view.ppu, h = t.fontPx * 1.3f;
+    t.box = {at.x - w / 2, at.y - h / 2, w, h};
+    if (!overlaps(t.box, screen)) return std::nullopt;
+    t.color = wt.color;
+    t.bold = wt.bold;
+    t.align = wt.align;
+    t.outline = wt.outline;
+    return t;
+}
+
 void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const Rect& screen,
               DrawList& out) {
     const CameraView view = camera.view();
     struct Entry {
-        int layer, order;
+        SortingKey key;
         uint64_t serial;
         size_t index;  // into draws
     };
     std::vector<Entry> entries;
-    std::vector<SpriteDraw> draws;
+    std::vector<DrawCommand> draws;
     entries.reserve(ui.sprites.items().size());
     draws.reserve(ui.sprites.items().size());
     for (const SpriteRenderer* sr : ui.sprites.items()) {
@@ -80,34 +98,29 @@ void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const 
         if (!placed.onScreen) continue;
         placed.draw.sprite = sr->sprite;
         placed.draw.color = sr->color;
-        entries.push_back({sr->sortingLayerIndex(), sr->order, obj.serial(), draws.size()});
-        draws.push_back(std::move(placed.draw));
+        entries.push_back({*sr, obj.serial(), draws.size()});
+        draws.push_back({std::move(placed.draw), {}});
     }
-    // Stable: two renderers of one object keep their creation order.
+    std::vector<TextDraw> unsorted;  // after every sprite, in creation order
+    for (const WorldText* wt : ui.worldTexts.items()) {
+        if (!wt->enabled() || !wt->gameObject().shown() || wt->text.empty()) continue;
+        std::optional<TextDraw> t = placeWorldText(*wt, view, screen);
+        if (!t) continue;
+        if (!wt->sorting) {
+            unsorted.push_back(std::move(*t));
+            continue;
+        }
+        entries.push_back({*wt->sorting, wt->gameObject().serial(), draws.size()});
+        draws.push_back({std::move(*t), {}});
+    }
+    // Stable: the renderers of one object keep their creation order, its sprites before its
+    // text.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+        if (auto c = a.key <=> b.key; c != 0) return c < 0;
         return a.serial < b.serial;
     });
-    for (const Entry& e : entries) out.commands.push_back({std::move(draws[e.index]), {}});
-
-    for (const WorldText* wt : ui.worldTexts.items()) {
-        const GameObject& obj = wt->gameObject();
-        if (!wt->enabled() || !obj.shown() || wt->text.empty()) continue;
-        const Vec3 scale = obj.worldScale();
-        const Vec2 at = view.toScreen(obj.position().xy());
-        TextDraw t;
-        t.text = wt->text;
-        t.fontPx = wt->fontSize * std::abs(scale.y) * view.ppu;
-        const float w = wt->width * std::abs(scale.x) * view.ppu, h = t.fontPx * 1.3f;
-        t.box = {at.x - w / 2, at.y - h / 2, w, h};
-        if (!overlaps(t.box, screen)) continue;
-        t.color = wt->color;
-        t.bold = wt->bold;
-        t.align = wt->align;
-        t.outline = wt->outline;
-        out.commands.push_back({std::move(t), {}});
-    }
+    for (const Entry& e : entries) out.commands.push_back(std::move(draws[e.index]));
+    for (TextDraw& t : unsorted) out.commands.push_back({std::move(t), {}});
 }
 
 /// The draw commands of one control's images and texts, in component order.
@@ -170,7 +183,10 @@ private:
         TextDraw t;
         t.text = text.text;
         t.box = rect;
-        t.fontPx = text.fontPx * std::abs(frame.scale.y);
+        const float scale = std::abs(frame.scale.y);
+        t.fontPx = std::max(text.fontPx, Ui::kMinTextPx) * scale;
+        t.minFontPx = Ui::kMinTextPx * scale;
+        t.maxLines = text.maxLines;
         t.color = text.color;
         t.bold = text.bold;
         t.align = text.align;

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the scene into the frame's DrawList: the main camera's world sprites (by sorting
-// layer, order, then creation), world texts, then each canvas's screen controls in tree order.
+// Turns the scene into the frame's DrawList: the main camera's world sprites and sorted world
+// texts (by SortingKey, then creation), the other world texts, then each canvas's screen
+// controls in tree order.
 // Whatever lies wholly off screen (or outside its scroll list) is left out.
 #include "platform/render/DrawList.h"
 

@@ -6,6 +6,7 @@
 #include "platform/device/Log.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/ScrollList.h"
+#include "platform/render/SortingKey.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -75,6 +76,62 @@ TEST_F(DrawListTest, WorldSpritesDrawByLayerThenOrderThenCreation) {
     EXPECT_EQ(names(build()), (std::vector<std::string>{"c", "a", "b", "ground", "lifted"}));
     EXPECT_THROW(engine.find("a")->get<SpriteRenderer>()->setSortingLayer("Top"),
                  std::invalid_argument);
+}
+
+// Two popups over one spot, each a badge sprite with a label child: a label with a sorting
+// key stays with its own badge, and the popup brought to the front last draws on top.
+TEST_F(DrawListTest, SortedWorldTextsDrawAmongSpritesAndBroughtToFrontWins) {
+    camera();
+    art("badge", {50, 50});
+    art("ground", {50, 50});
+    struct Case {
+        const char* what;
+        bool sorted;                 // the labels carry the badges' key
+        std::vector<int> fronted;    // popups brought to the front, in this order
+        std::vector<std::string> want;
+    } cases[] = {
+        {"unsorted labels come after every sprite", false, {},
+         {"ground", "badge", "badge", "'p0'", "'p1'"}},
+        {"sorted labels follow their badge, in creation order", true, {},
+         {"ground", "badge", "'p0'", "badge", "'p1'"}},
+        {"the popup brought to the front draws last", true, {0},
+         {"ground", "badge", "'p1'", "badge", "'p0'"}},
+        {"the latest bring to the front wins", true, {0, 1},
+         {"ground", "badge", "'p0'", "badge", "'p1'"}},
+        {"an unsorted label still comes after every sprite", false, {0},
+         {"ground", "badge", "badge", "'p0'", "'p1'"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> popups;
+        for (int i = 0; i < 2; ++i) {
+            GameObject& badge = sprite("popup" + std::to_string(i), {0, 0, 0}, "badge", 10);
+            GameObject& label = engine.create("label", &badge);
+            WorldText& text = label.add<WorldText>("p" + std::to_string(i));
+            if (c.sorted) text.sorting.emplace().order = 10;
+            popups.push_back(&badge);
+        }
+        // Created and brought to the front last, yet below: a lower order stays below.
+        GameObject& ground = sprite("ground", {0, 0, 0}, "ground", 0);
+        for (int i : c.fronted) bringToFront(*popups[size_t(i)]);
+        if (!c.fronted.empty()) bringToFront(ground);
+        EXPECT_EQ(names(build()), c.want) << c.what;
+        for (GameObject* o : popups) o->setActive(false);
+        ground.setActive(false);
+    }
+}
+
+TEST_F(DrawListTest, BringingToFrontKeepsASubtreesOwnOrderAndSkipsOtherLayers) {
+    camera();
+    for (const char* name : {"back", "front", "other", "lifted"}) art(name, {50, 50});
+    GameObject& tree = sprite("tree", {0, 0, 0}, "back", 3);
+    GameObject& leaf = engine.create("leaf", &tree);
+    leaf.add<SpriteRenderer>("front").order = 3;
+    sprite("other", {0, 0, 0}, "other", 3);
+    sprite("lifted", {0, 0, 0}, "lifted", 0, "move");
+    leaf.setActive(false);
+    bringToFront(tree);  // reaches hidden parts too, so they are in front once shown
+    leaf.setActive(true);
+    EXPECT_EQ(names(build()), (std::vector<std::string>{"other", "back", "front", "lifted"}));
 }
 
 TEST_F(DrawListTest, SpritesAreSizedFromTheirArtAndPlacedByPivot) {

@@ -1,21 +1,10 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/render/SpriteCatalog.h"
 
 namespace farm {
-
-void SpriteRenderer::setSortingLayer(std::string_view name) {
-    for (size_t i = 0; i < kSortingLayers.size(); ++i)
-        if (kSortingLayers[i] == name) {
-            layer_ = int(i);
-            return;
-        }
-    throw std::invalid_argument("SpriteRenderer: unknown sorting layer '" + std::string(name) +
-                                "'; the layers are Default and move");
-}
 
 const SpriteInfo* SpriteRenderer::info(const SpriteCatalog& catalog) const {
     if (sprite.empty()) return nullptr;

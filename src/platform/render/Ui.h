@@ -10,6 +10,7 @@
 // goes to the space between edge-anchored controls, and a panel wider or taller than the
 // canvas shrinks to fit it (UiRect::fitMargin).
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -44,6 +45,10 @@ class Ui {
 public:
     /// The reference screen that canvases are laid out on, in pixels.
     static constexpr Vec2 kReference{1920, 1080};
+    /// The smallest text a screen control draws, in reference px: about 14 screen px in a
+    /// window 600 px high. Smaller sizes are raised to it, and text shrinking to fit its box
+    /// stops there.
+    static constexpr float kMinTextPx = 26;
     /// How far (screen px) a press may move before it turns into a drag of a scroll list.
     static constexpr float kDragThreshold = 10;
 
@@ -99,12 +104,15 @@ public:
 
     /// Canvases of shown objects, in drawing order (sort order, then creation).
     std::vector<Canvas*> canvasesInOrder() const;
+    /// For bringToFront(): larger than every stamp handed out before.
+    uint64_t nextFrontStamp() { return ++frontStamps_; }
 
 private:
     Engine& engine_;
     Vec2 screen_{1280, 720};
     const SpriteCatalog* catalog_ = nullptr;
     std::unordered_set<std::string> reportedMissing_;
+    uint64_t frontStamps_ = 0;
 
     // The press being handled by a screen control.
     ComponentRef<UiButton> pressed_;

@@ -46,6 +46,7 @@ public:
     bool bold = false;
     TextAlign align = TextAlign::Center;
     bool outline = false;  // a dark outline so numbers read over the map
+    int maxLines = 0;      // lines it may wrap into; 0: as many as the box holds
 };
 
 }  // namespace farm

@@ -1,8 +1,10 @@
 #pragma once
-// A label over a map object, centred on its object's world position and drawn after every
-// world sprite. Its sizes are world units, so it zooms with the map.
+// A label over a map object, centred on its object's world position. Its sizes are world
+// units, so it zooms with the map.
+#include <optional>
 #include <string>
 
+#include "platform/render/SortingKey.h"
 #include "platform/render/Ui.h"
 
 namespace farm {
@@ -18,6 +20,10 @@ public:
     bool bold = true;
     TextAlign align = TextAlign::Center;
     bool outline = true;
+    /// Unset, the label draws after every world sprite. Set, it draws among them by this key,
+    /// after the sprites of an equal key whose objects were created before its own: a label
+    /// on a small badge then stays with its badge when other badges overlap it.
+    std::optional<SortingKey> sorting;
 };
 
 }  // namespace farm

@@ -87,24 +87,71 @@ SurfacePtr TextCache::render(const TextDraw& text, int px, int wrap, int pad, st
     return out;
 }
 
+namespace {
+int wrapWidth(const TextDraw& text) { return text.box.w >= 1 ? int(std::lround(text.box.w)) : 0; }
+}  // namespace
+
+bool TextCache::fitsAt(const TextDraw& text, int px, int wrap) {
+    std::string error;
+    TTF_Font* f = font({text.bold, px}, &error);
+    if (!f) return true;  // nothing to measure with; drawing reports the font
+    if (wrap > 0) {
+        // A word wider than the box would be broken inside it.
+        size_t from = 0;
+        while (from < text.text.size()) {
+            size_t to = text.text.find_first_of(" \n", from);
+            if (to == std::string::npos) to = text.text.size();
+            int w = 0, h = 0;
+            if (to > from && TTF_SizeUTF8(f, text.text.substr(from, to - from).c_str(), &w, &h) == 0 &&
+                w > wrap)
+                return false;
+            from = to + 1;
+        }
+    }
+    SurfacePtr s(TTF_RenderUTF8_Solid_Wrapped(f, text.text.c_str(), {0, 0, 0, 255}, Uint32(wrap)));
+    if (!s) return true;
+    const int skip = std::max(1, TTF_FontLineSkip(f));
+    const int lines = std::max(1, int(std::lround(double(s->h) / skip)));
+    // A box holds at least one line; a few px short of another still holds it.
+    int room = std::max(1, int((text.box.h + 0.15 * skip) / skip));
+    if (text.maxLines > 0) room = std::min(room, text.maxLines);
+    return lines <= room;
+}
+
+TextCache::Fit TextCache::fit(const TextDraw& text) {
+    const int largest = std::max(1, int(std::lround(text.fontPx)));
+    const int smallest = std::clamp(int(std::lround(text.minFontPx)), 1, largest);
+    const int wrap = wrapWidth(text);
+    if (text.minFontPx <= 0 || smallest == largest || text.text.empty()) return {largest, true};
+    for (int px = largest; px > smallest; px -= std::max(1, px / 16))
+        if (fitsAt(text, px, wrap)) return {px, true};
+    return {smallest, fitsAt(text, smallest, wrap)};
+}
+
 TextCache::Text TextCache::get(const TextDraw& text) {
     if (text.text.empty()) return {};
-    const int px = std::max(1, int(std::lround(text.fontPx)));
-    const int wrap = text.box.w >= 1 ? int(std::lround(text.box.w)) : 0;
-    const int pad = text.outline ? std::max(1, int(std::lround(px / 16.f))) : 0;
+    const int wrap = wrapWidth(text);
     const SDL_Color fill = toSdl(text.color), edge = toSdl(text.outlineColor);
 
     key_.assign(text.text);
     key_.push_back('\0');
-    const int numbers[] = {px, wrap, pad, int(text.bold), int(text.align)};
+    const int numbers[] = {int(std::lround(text.fontPx)), int(std::lround(text.minFontPx)), wrap,
+                           int(std::lround(text.box.h)), text.maxLines, int(text.bold),
+                           int(text.align), text.outline};
     appendBytes(key_, numbers, sizeof numbers);
     appendBytes(key_, &fill, 3);
-    if (pad) appendBytes(key_, &edge, 3);
+    if (text.outline) appendBytes(key_, &edge, 3);
 
     if (auto it = entries_.find(key_); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.text;
     }
+    const Fit fitted = fit(text);
+    if (!fitted.fits && reportedOverflow_.insert(text.text).second)
+        log_.warn("render", "text overflows its box even at " + std::to_string(fitted.px) +
+                                " px: \"" + text.text + "\"");
+    const int px = fitted.px;
+    const int pad = text.outline ? std::max(1, int(std::lround(px / 16.f))) : 0;
     std::string error;
     SurfacePtr surface = render(text, px, wrap, pad, &error);
     TexturePtr texture;

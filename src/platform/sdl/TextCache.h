@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL_ttf.h>
 
@@ -44,6 +45,14 @@ public:
     /// its colours with the colour's alpha left to the caller. Empty for empty text.
     Text get(const TextDraw& text);
 
+    /// The size `text` is drawn at: the largest whole px from its fontPx down to its minFontPx
+    /// at which it fits its box, else the smallest (then `fits` is false).
+    struct Fit {
+        int px = 0;
+        bool fits = true;
+    };
+    Fit fit(const TextDraw& text);
+
     /// Marks a new frame and drops textures unused for `keepFrames` frames.
     void nextFrame(unsigned keepFrames = 120);
 
@@ -71,6 +80,7 @@ private:
     };
     TTF_Font* font(FontKey key, std::string* error);
     SurfacePtr render(const TextDraw& text, int px, int wrap, int pad, std::string* error);
+    bool fitsAt(const TextDraw& text, int px, int wrap);
     static size_t bytesOf(const Entry& e) { return size_t(e.text.width) * size_t(e.text.height) * 4; }
     void evictOverBudget();
 
@@ -79,6 +89,7 @@ private:
     Log& log_;
     std::map<FontKey, FontPtr> fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<std::string> reportedOverflow_;
     std::string key_;  // reused so that a lookup of a cached text allocates nothing
     unsigned long frame_ = 0;
     size_t renders_ = 0;

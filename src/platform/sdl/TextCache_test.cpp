@@ -99,6 +99,46 @@ TEST_F(TextTest, LongTextWrapsAtTheBoxWidth) {
     EXPECT_TRUE(inkIn(0, 150, 60, 100)) << "the last lines";
 }
 
+TEST_F(TextTest, TextShrinksToFitItsBoxDownToItsSmallestSize) {
+    struct Case {
+        const char* text;
+        Rect box;
+        float smallest;
+        bool shrinks, fits;
+        int maxLines = 0;
+    } cases[] = {
+        {"Wooden fence", {0, 0, 400, 50}, 20, false, true},    // one line, room to spare
+        {"Wooden fence", {0, 0, 200, 50}, 20, true, true},     // would wrap into a one-line box
+        {"Wooden fence", {0, 0, 200, 100}, 20, false, true},   // the box holds both lines
+        {"Strawberry", {0, 0, 150, 100}, 20, true, true},      // one word wider than the box
+        {"Wooden fence", {0, 0, 200, 50}, 0, false, true},     // no smallest size: never shrinks
+        {"a sentence far too long for this box", {0, 0, 120, 30}, 20, true, false},
+        {"Wooden fence", {0, 0, 200, 100}, 20, true, true, 1},  // kept to one line
+    };
+    std::vector<std::string> lines;
+    log.captureInto(lines);
+    TextCache& cache = screen->renderer().text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(int(c.box.w)) + "x" +
+                     std::to_string(int(c.box.h)));
+        TextDraw t = text(c.text);
+        t.box = c.box;
+        t.minFontPx = c.smallest;
+        t.maxLines = c.maxLines;
+        const TextCache::Fit fit = cache.fit(t);
+        EXPECT_EQ(fit.px < 40, c.shrinks) << fit.px;
+        EXPECT_GE(fit.px, c.smallest);
+        EXPECT_EQ(fit.fits, c.fits);
+        draw(t);
+        if (c.fits) {
+            EXPECT_FALSE(inkIn(int(c.box.w) + 1, 400)) << "nothing runs past the box";
+        }
+    }
+    ASSERT_EQ(lines.size(), 1u) << "only the one that cannot fit is reported, when drawn";
+    EXPECT_NE(lines[0].find("text overflows its box even at 20 px: \"a sentence"), std::string::npos)
+        << lines[0];
+}
+
 TEST_F(TextTest, OutlineSurroundsTheGlyphsInItsColour) {
     TextDraw t = text("88");
     t.outline = true;
@@ -173,8 +213,9 @@ TEST(TextBudget, PastItsBudgetTheLeastRecentlyUsedTexturesGoFirst) {
     cache.get(label(0));
     cache.get(label(6));
     EXPECT_EQ(cache.renders(), renders) << "the two used this frame were kept";
-    cache.get(label(1));
-    EXPECT_EQ(cache.renders(), renders + 1) << "an older one was dropped and renders again";
+    for (int n = 1; n <= 5; ++n) cache.get(label(n));
+    EXPECT_EQ(cache.renders(), renders + 4)
+        << "of the five older ones, the one the budget left room for was kept";
 }
 
 TEST(TextFonts, MissingFontIsNamed) {

@@ -1,0 +1,46 @@
+#pragma once
+// The shop's grid follows the window: as many card columns as the canvas is wide for (three
+// on an upright phone, six on a wide screen) and as many rows as it is tall for, so the cards
+// keep their size and their text stays readable instead of the whole panel shrinking.
+#include <vector>
+
+#include "platform/scene/Engine.h"
+
+namespace farm {
+
+class ShopLayout final : public Component {
+public:
+    static constexpr Vec2 kCard{215, 300};
+    static constexpr float kGap = 26;
+    static constexpr float kSide = 80;        // from the panel's edge to the list
+    static constexpr float kListTop = 214;    // below the tabs
+    static constexpr float kSeedListTop = 150;  // the seed list has no tabs
+    static constexpr float kBottom = 46;      // below the list
+    static constexpr float kFitMargin = 70;   // kept around the panel, for its ribbon and close button
+    static constexpr int kMinColumns = 3, kMaxColumns = 6;
+    static constexpr int kMinRows = 2, kMaxRows = 3;
+
+    struct List {
+        ObjectRef holder;    ///< the panel-sized parent of one list
+        ObjectRef viewport;  ///< the scrolled window onto the cards
+        ObjectRef content;   ///< holds the cards, in reading order
+        bool seeds = false;  ///< the seed list, which starts higher
+    };
+    ObjectRef panel;
+    std::vector<ObjectRef> tabs;  ///< the tab buttons, left to right
+    std::vector<List> lists;
+
+    /// Columns and rows of cards shown at once on a canvas of `canvas` reference px.
+    static int columnsFor(Vec2 canvas);
+    static int rowsFor(Vec2 canvas);
+
+    void Start() override { relayout(); }
+    /// Lays the shop out again when the window changed size.
+    void Update() override;
+
+private:
+    void relayout();
+    Vec2 laidOutFor_{-1, -1};
+};
+
+}  // namespace farm
