@@ -26,8 +26,8 @@ endforeach()
 
 # The code catches exceptions (a data file's errors among them); emscripten catches none
 # unless asked to.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The standard headers emscripten's libc++ lacks.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)

@@ -3,8 +3,7 @@
 // does not stall the frame for the second that takes. Only surfaces are made there; the
 // textures are made on the main thread, which owns the renderer.
 // In a web page, which has no threads without cross-origin isolation, the same queue is
-// worked off on the main thread instead, one job each time results are taken (a frame), so a
-// burst of sizes is spread over frames rather than stalling one (RasterWorkerInline.cpp).
+// worked off on the main thread instead, one job per task between frames (RasterWorkerInline.cpp).
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -43,8 +42,7 @@ public:
     /// Queues a job. A queued job of the same owner that has not started is replaced: during a
     /// zoom only the newest size is worth making.
     void submit(Job job);
-    /// The results finished so far, oldest first; never blocks on the desktop (on the web it
-    /// makes the oldest queued job first).
+    /// The results finished so far, oldest first; never blocks.
     std::vector<Result> takeFinished();
     /// Waits until every queued job is done, then returns all results not yet taken.
     std::vector<Result> finishAll();

@@ -13,22 +13,20 @@
 namespace farm {
 
 namespace {
+
 constexpr int kRate = 44100;
-}
 
-namespace {
-
+#ifdef __EMSCRIPTEN__
 // In a page the output is held while nothing sounds (see BrowserAudio.h); on the desktop the
 // device runs on.
-void needOutput([[maybe_unused]] bool needed) {
-#ifdef __EMSCRIPTEN__
-    setBrowserAudioRunning(needed);
-#endif
-}
+void needOutput(bool needed) { setBrowserAudioRunning(needed); }
 
 // Runs as a channel ends or is halted. In a page there are no threads, so asking the mixer
 // from inside its own callback takes no lock.
 void channelFinished(int) { needOutput(Mix_Playing(-1) > 0); }
+#else
+void needOutput(bool) {}
+#endif
 
 }  // namespace
 
@@ -40,23 +38,15 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
         return nullptr;
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    // No format changes allowed: SDL converts, so the clips are made in one known format.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        *error = std::string("no audio device: ") + Mix_GetError();
-        return nullptr;
-    }
-    audio->deviceOpen_ = true;
-    Mix_AllocateChannels(kChannels);
-#ifdef __EMSCRIPTEN__
-    Mix_ChannelFinished(channelFinished);
-    needOutput(false);
-#endif
-    // Made beside the rest of the start on a thread; a web page has none (without cross-origin
-    // isolation), so there the clips are made when first asked for.
+    // Made beside the rest of the start on a thread. A web page has none (without cross-origin
+    // isolation), and its output cannot sound before the player's first touch anyway: there
+    // the device opens, and the clips are made, when the first sound asks for them, which
+    // keeps that time out of the page's first frame.
 #ifdef __EMSCRIPTEN__
     constexpr auto kSynthesis = std::launch::deferred;
 #else
     constexpr auto kSynthesis = std::launch::async;
+    if (!audio->openDevice(error)) return nullptr;
 #endif
     audio->synthesis_ = std::async(kSynthesis, [] {
         std::vector<std::vector<int16_t>> samples;
@@ -66,7 +56,29 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
     return audio;
 }
 
+bool SdlAudio::openDevice(std::string* error) {
+    // No format changes allowed: SDL converts, so the clips are made in one known format.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        *error = std::string("no audio device: ") + Mix_GetError();
+        return false;
+    }
+    deviceOpen_ = true;
+    Mix_AllocateChannels(kChannels);
+#ifdef __EMSCRIPTEN__
+    Mix_ChannelFinished(channelFinished);
+    needOutput(false);
+#endif
+    return true;
+}
+
 bool SdlAudio::clipsReady() {
+#ifdef __EMSCRIPTEN__
+    if (!deviceOpen_ && !deviceFailed_) {
+        std::string error;
+        deviceFailed_ = !openDevice(&error);
+    }
+    if (!deviceOpen_) return false;
+#endif
     if (synthesis_.valid()) {
         std::vector<std::vector<int16_t>> samples = synthesis_.get();
         for (size_t i = 0; i < samples.size(); ++i) {
