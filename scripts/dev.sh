@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine: installs what is missing, configures, builds,
-# then plays the game ("play") or runs the whole test suite ("test").
+# then plays the game ("play") or runs the whole test suite ("test"); "web" builds the game as
+# a web page into build-web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,17 +9,50 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
   libsdl2-mixer-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth desktop-file-utils appstream man-db)
 
+# The web build: Debian's emscripten, the tools that unpack and prepare Debian's source packages
+# of its libraries, the headers and fonts it bundles, and Chromium for its browser test.
+web_packages=(emscripten dpkg-dev tcl cmake build-essential nlohmann-json3-dev libcli11-dev
+  fonts-dejavu-core chromium)
+
+sudo_if_needed() {
+  if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
+
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  sudo_if_needed apt-get update -qq
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+# apt-get source needs deb-src entries: add them beside the machine's own deb entries, for the
+# same mirrors and suites, when there are none.
+ensure_deb_src() {
+  apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1 && return 0
+  local f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] && grep -q '^Types:.*\bdeb\b' "$f" && [ "${f##*/}" != isofarm-deb-src.sources ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$f"
+    echo
+  done | sudo_if_needed tee /etc/apt/sources.list.d/isofarm-deb-src.sources >/dev/null
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | sudo_if_needed tee /etc/apt/sources.list.d/isofarm-deb-src.list >/dev/null
+  fi
+  sudo_if_needed apt-get update -qq
+}
+
+web_build() {
+  install_missing "${web_packages[@]}"
+  ensure_deb_src
+  local deps
+  deps=$(scripts/web/deps.sh)
+  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+    -DFARM_WEB_DEPS="$deps" >/dev/null
+  NODE_PATH=/usr/share/nodejs cmake --build build-web -j"$(nproc)"
 }
 
 build() {
@@ -31,22 +65,26 @@ mode=${1:-}
 shift || true
 case "$mode" in
   play)
-    install_missing
+    install_missing "${packages[@]}"
     build build
     exec ./build/farm "$@"
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}"
     build build
     ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
     ;;
   sanitize)
-    install_missing
+    install_missing "${packages[@]}"
     build build-asan -DFARM_SANITIZE=ON -DFARM_BENCH=OFF
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
     ;;
+  web)
+    web_build
+    echo "Serve it with: python3 -m http.server -d build-web 8000, then open http://localhost:8000/"
+    ;;
   *)
-    echo "usage: scripts/dev.sh play|test|sanitize [args...]" >&2
+    echo "usage: scripts/dev.sh play|test|sanitize|web [args...]" >&2
     exit 2
     ;;
 esac

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "app/DataPaths.h"
@@ -34,12 +36,23 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/RasterDiskCache.h"
 #include "platform/store/PrefStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/BrowserNetwork.h"
+#include "platform/web/BrowserSave.h"
+#include "platform/web/PageFiles.h"
+#endif
 
 namespace farm {
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
 
 // A quit signal becomes a quit request at the end of the frame it came in, so every loop that
 // runs frames (free play, a scripted wait) stops there as it does for the game's own quit.
@@ -96,35 +109,58 @@ public:
           last_(std::chrono::steady_clock::now()) {}
     Engine& engine() override { return *rt_.engine; }
     void frame() override {
-        std::this_thread::sleep_until(last_ + kFramePeriod);
+        // In a page a script runs as fast as headless: the page could not draw while we slept.
+        if (!kInBrowser) std::this_thread::sleep_until(last_ + kFramePeriod);
         last_ = std::chrono::steady_clock::now();
         run(kFrameSeconds);
     }
     /// One frame of free play; false once the player closed the window.
     bool playFrame() {
         std::this_thread::sleep_until(last_ + kFramePeriod);  // at most one step a frame
-        const double idle = window_->artWaiting() ? 0 : frames_.idleSeconds();
-        auto since = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
-        };
+        const double idle = idleSeconds();
         // In slices, so a quit signal (which wakes no event wait) ends the run promptly.
         while (idle > since() && !quitSignalled()) {
             if (window_->waitForEvent(std::min(idle - since(), 0.25))) break;
         }
-        // A stall beyond the planned sleep (a dragged window, a breakpoint) must not become
-        // one giant step.
-        const double dt = std::min(since(), idle + 0.1);
-        last_ = std::chrono::steady_clock::now();
-        run(dt);
+        step(idle);
         return !rt_.engine->quitRequested();
     }
+    /// One frame of free play as a browser calls it, at its animation frames: steps when
+    /// something is due or input came. Returns the seconds until the next step is due, or -1
+    /// once the game quit.
+    double browserFrame() {
+        const double idle = idleSeconds();
+        if (idle > since() && !window_->waitForEvent(0)) return idle - since();
+        step(idle);
+        return rt_.engine->quitRequested() ? -1 : idleSeconds();
+    }
     bool screenshot(const std::string& path, std::string* error) override {
+        std::optional<std::filesystem::path> file = path;
+#ifdef __EMSCRIPTEN__
+        file = pageFile(path);
+        if (!file) {
+            *error = "screenshot: in a page, name a plain file (letters, digits, '.', '-', '_'); "
+                     "page.js's farm.file(name) reads it";
+            return false;
+        }
+#endif
         buildDrawList(*rt_.engine, rt_.catalog, drawList_);
-        return window_->presentAndCapture(drawList_, path, error);
+        return window_->presentAndCapture(drawList_, *file, error);
     }
 
 private:
     static constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+    double idleSeconds() const { return window_->artWaiting() ? 0 : frames_.idleSeconds(); }
+    double since() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+    }
+    // A stall beyond the planned sleep (a dragged window, a breakpoint, a hidden tab) must not
+    // become one giant step.
+    void step(double idle) {
+        const double dt = std::min(since(), idle + 0.1);
+        last_ = std::chrono::steady_clock::now();
+        run(dt);
+    }
     void run(double dt) {
         WindowEvents events = window_->pumpEvents(*rt_.engine);
         if (events.quit) rt_.engine->requestQuit();
@@ -142,13 +178,33 @@ private:
     std::chrono::steady_clock::time_point last_;
 };
 
-int runScript(const Options& o, ScriptHost& host) {
+ScriptRunner scriptRunner(ScriptHost& host) {
     ScriptOptions scriptOptions;
     scriptOptions.cellObjectPattern = "CodeInsMap.luoi[{}]";
     scriptOptions.frameSeconds = kFrameSeconds;
-    ScriptRunner runner(host, scriptOptions, std::cout, std::cerr);
-    auto finish = [&](ScriptRunner::Status s) { return s == ScriptRunner::Continue ? 0 : int(s); };
+    return ScriptRunner(host, scriptOptions, std::cout, std::cerr);
+}
 
+int exitStatus(ScriptRunner::Status s) { return s == ScriptRunner::Continue ? 0 : int(s); }
+
+/// Runs a whole script read from `in`; `name` says where it came from in messages.
+int runScriptText(std::istream& in, const std::string& name, ScriptHost& host) {
+    ScriptError error;
+    std::vector<ScriptCommand> commands;
+    if (!parseScript(in, &commands, &error)) {
+        std::cerr << "script " << name << ": " << error.message << "\n";
+        return 2;
+    }
+    ScriptRunner runner = scriptRunner(host);
+    for (const ScriptCommand& cmd : commands) {
+        if (quitSignalled() || host.engine().quitRequested()) break;
+        if (auto s = runner.run(cmd); s != ScriptRunner::Continue) return exitStatus(s);
+    }
+    return 0;
+}
+
+int runScript(const Options& o, ScriptHost& host) {
+    ScriptRunner runner = scriptRunner(host);
     ScriptError error;
     if (*o.script == "-") {
         // Standard input runs line by line, so a person or a program can drive the game live.
@@ -161,7 +217,7 @@ int runScript(const Options& o, ScriptHost& host) {
                 return 2;
             }
             if (!cmd) continue;
-            if (auto s = runner.run(*cmd); s != ScriptRunner::Continue) return finish(s);
+            if (auto s = runner.run(*cmd); s != ScriptRunner::Continue) return exitStatus(s);
         }
         return 0;
     }
@@ -170,16 +226,7 @@ int runScript(const Options& o, ScriptHost& host) {
         std::cerr << "script: cannot open " << *o.script << "\n";
         return 2;
     }
-    std::vector<ScriptCommand> commands;
-    if (!parseScript(in, &commands, &error)) {
-        std::cerr << "script " << *o.script << ": " << error.message << "\n";
-        return 2;
-    }
-    for (const ScriptCommand& cmd : commands) {
-        if (quitSignalled() || host.engine().quitRequested()) break;
-        if (auto s = runner.run(cmd); s != ScriptRunner::Continue) return finish(s);
-    }
-    return 0;
+    return runScriptText(in, *o.script, host);
 }
 
 // Each start-up step below reports a failure as the message the program exits 2 with.
@@ -193,7 +240,11 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
         rt.clock = std::make_unique<SystemClock>();
     }
     if (o.network) rt.network = std::make_unique<FixedNetwork>(*o.network);
+#ifdef __EMSCRIPTEN__
+    else rt.network = std::make_unique<BrowserNetwork>();
+#else
     else rt.network = std::make_unique<SystemNetwork>();
+#endif
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
     rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
@@ -227,7 +278,9 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         WindowOptions wo;
         wo.width = o.width;
         wo.height = o.height;
-        drawing.artDiskCache = RasterDiskCache::defaultDir();  // a player's later starts draw from it
+        // A page's files live in memory: a disk cache there would only hold a second copy.
+        wo.highDpi = kInBrowser;  // a page's canvas at the device's pixel ratio
+        if (!kInBrowser) drawing.artDiskCache = RasterDiskCache::defaultDir();  // a player's later starts draw from it
         backend.window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, error);
     }
     // Without a device (CI, a server) the window plays silent, with one log line.
@@ -279,6 +332,46 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+/// Free play at the browser's animation frames, scripts from the page between them, and the
+/// save copied to the browser's storage after every commit that wrote something. The page
+/// runs on after main() returns, so what it plays with is owned by the loop, on the heap.
+int playInBrowser(std::unique_ptr<Runtime> runtime, std::unique_ptr<SdlWindow> window) {
+    struct Session {
+        Session(std::unique_ptr<Runtime> r, std::unique_ptr<SdlWindow> w)
+            : rt(std::move(r)), host(*rt, std::move(w)), commits(rt->store->writtenCommits()) {}
+        void persistIfWritten() {
+            if (rt->store->writtenCommits() == commits) return;
+            commits = rt->store->writtenCommits();
+            persistBrowserSave();
+        }
+        std::unique_ptr<Runtime> rt;
+        WindowHost host;
+        std::uint64_t commits;
+    };
+    auto session = std::make_shared<Session>(std::move(runtime), std::move(window));
+    BrowserLoop loop;
+    loop.frame = [session] {
+        const double due = session->host.browserFrame();
+        session->persistIfWritten();
+        return due;
+    };
+    loop.script = [session](const std::string& text) {
+        std::istringstream in(text);
+        const int status = runScriptText(in, "from the page", session->host);
+        session->rt->store->commit();
+        session->persistIfWritten();
+        return status;
+    };
+    loop.flush = [session] {
+        session->rt->store->commit();
+        session->persistIfWritten();
+    };
+    runBrowserLoop(std::move(loop));
+    return 0;
+}
+#endif
+
 int play(const Options& o, Runtime& rt, Backend& backend) {
     if (backend.window) {
         WindowHost host(rt, std::move(backend.window));
@@ -302,7 +395,8 @@ int play(const Options& o, Runtime& rt, Backend& backend) {
 int runProgram(const Options& o) {
     if (o.exportSave || o.importSave) return runSaveCommand(o);
     installQuitSignalHandlers();
-    Runtime rt;
+    auto runtime = std::make_unique<Runtime>();  // on the heap: a web page's loop takes it over
+    Runtime& rt = *runtime;
     Backend backend;
     std::string error;
     const std::optional<std::filesystem::path> assets = findDataDir(dataPlaces(), &error);
@@ -315,6 +409,9 @@ int runProgram(const Options& o) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    if (backend.window && !o.script) return playInBrowser(std::move(runtime), std::move(backend.window));
+#endif
     const int status = play(o, rt, backend);
     const bool saved = rt.store->commit();
     if (!saved) rt.log.error("store", "the last writes could not be saved");

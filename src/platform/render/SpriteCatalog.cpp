@@ -20,14 +20,6 @@ namespace fs = std::filesystem;
 // Reported as the place inside an SVG file, where a JSON file would give a pointer.
 constexpr const char* kSvgRoot = "<svg>";
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string(), "", std::string("cannot read: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 /// The attributes of the document's root element, which must be <svg>. Prolog parts (XML
@@ -120,7 +112,7 @@ Vec2 naturalSize(const fs::path& file) {
     const std::string name = file.string();
     std::optional<float> width, height;
     std::optional<Vec2> box;
-    for (auto& [key, value] : rootSvgAttributes(readAll(file), name)) {
+    for (auto& [key, value] : rootSvgAttributes(DataFile::readText(file), name)) {
         if (key == "width") width = absoluteLength(value);
         else if (key == "height") height = absoluteLength(value);
         else if (key == "viewBox") box = viewBoxSize(value);
@@ -171,7 +163,9 @@ SpriteCatalog SpriteCatalog::load(const fs::path& artDir) {
     for (auto it = fs::recursive_directory_iterator(artDir); it != fs::recursive_directory_iterator();
          ++it) {
         if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
-        std::string name = fs::relative(it->path(), artDir).replace_extension().generic_string();
+        // The iterator's paths extend artDir, so the name is read off lexically; resolving both
+        // paths for each file (fs::relative) is slow and would misname art behind a link.
+        std::string name = it->path().lexically_relative(artDir).replace_extension().generic_string();
         catalog.add(std::move(name), SpriteInfo{it->path(), naturalSize(it->path())});
     }
     fs::path manifest = artDir / "sprites.json";

@@ -261,14 +261,20 @@ std::string DataNode::getText(std::string_view key) const { return at(key).asTex
 // ---- DataFile ---------------------------------------------------------------------------
 
 DataFile DataFile::load(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
+    return parse(readText(path), path.string());
+}
+
+std::string DataFile::readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
-        throw DataError(name, "", std::string("cannot open the file: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DataError(name, "", "cannot read the file");
-    return parse(text.str(), name);
+        throw DataError(path.string(), "", std::string("cannot open the file: ") + std::strerror(errno));
+    // One read of the whole size: copying through the stream buffer goes a character at a
+    // time, which a page's build makes slow enough to show at start-up.
+    std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw DataError(path.string(), "", "cannot read the file");
+    return text;
 }
 
 DataFile DataFile::parse(std::string_view text, std::string name) {

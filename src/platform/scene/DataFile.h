@@ -122,6 +122,8 @@ public:
     static DataFile load(const std::filesystem::path& path);
     /// Parses `text` as if it were the file `name` (tests and generated data).
     static DataFile parse(std::string_view text, std::string name);
+    /// The whole of `path` as bytes; throws DataError naming the file when it cannot be read.
+    static std::string readText(const std::filesystem::path& path);
 
     const std::string& name() const { return doc_->name; }
     DataNode root() const { return DataNode(doc_, &doc_->json, ""); }

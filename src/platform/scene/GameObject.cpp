@@ -40,7 +40,8 @@ std::vector<std::string> GameObject::names() const {
 }
 
 bool GameObject::hasName(std::string_view name) const {
-    return name_ == name || std::ranges::find(otherNames_, name) != otherNames_.end();
+    // std::find rather than std::ranges::find: the web build's libc++ (13) has no ranges algorithms.
+    return name_ == name || std::find(otherNames_.begin(), otherNames_.end(), name) != otherNames_.end();
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {

@@ -2,13 +2,13 @@
 // Rasterises big art on a background thread, so a zoom that needs the backdrop at a new size
 // does not stall the frame for the second that takes. Only surfaces are made there; the
 // textures are made on the main thread, which owns the renderer.
-#include <chrono>
-#include <condition_variable>
+// In a web page, which has no threads without cross-origin isolation, the same queue is
+// worked off on the main thread instead, one job per task between frames (RasterWorkerInline.cpp).
+#include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sdl/SdlHandles.h"
@@ -33,7 +33,7 @@ public:
 
     /// Rasterises through `cache` when given (it must outlive the worker). The thread starts
     /// with the first job and ends after a while without one.
-    explicit RasterWorker(RasterDiskCache* cache = nullptr) : cache_(cache) {}
+    explicit RasterWorker(RasterDiskCache* cache = nullptr);
     /// Waits for the job in progress; queued ones are dropped.
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
@@ -48,17 +48,14 @@ public:
     std::vector<Result> finishAll();
 
 private:
-    /// How long the thread waits for a new job before it ends.
-    static constexpr std::chrono::milliseconds kIdleEnd{2000};
-    void run();
-
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> queue_;
-    std::vector<Result> done_;
-    bool busy_ = false, stopping_ = false, running_ = false;
-    RasterDiskCache* cache_;
-    std::thread thread_;  // started on demand; joined before a restart and at destruction
+    /// Queues `job` at the back, or in the place of its owner's job that has not started.
+    static void enqueue(std::deque<Job>& queue, Job job) {
+        auto same = std::find_if(queue.begin(), queue.end(), [&](const Job& j) { return j.owner == job.owner; });
+        if (same != queue.end()) *same = std::move(job);
+        else queue.push_back(std::move(job));
+    }
+    struct State;  // the queue, and on the desktop the thread that works it off
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace farm

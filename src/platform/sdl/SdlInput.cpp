@@ -21,25 +21,26 @@ std::string SdlInput::keyName(SDL_Keycode key) {
     return name;
 }
 
-void SdlInput::handle(const SDL_Event& e, Vec2 screen) {
+void SdlInput::handle(const SDL_Event& e, Vec2 screen, float pixelsPerPoint) {
+    auto mouseAt = [&](int x, int y) { return Vec2{float(x) * pixelsPerPoint, float(y) * pixelsPerPoint}; };
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        mouse_ = {float(e.button.x), float(e.button.y)};
+        mouse_ = mouseAt(e.button.x, e.button.y);
         mouseHeld_ = true;
         input_.pointerDown(mouse_);
         sendTouches();
         return;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        mouse_ = {float(e.motion.x), float(e.motion.y)};
+        mouse_ = mouseAt(e.motion.x, e.motion.y);
         input_.pointerMove(mouse_);
         if (mouseHeld_) sendTouches();
         return;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_)
             return;
-        mouse_ = {float(e.button.x), float(e.button.y)};
+        mouse_ = mouseAt(e.button.x, e.button.y);
         mouseHeld_ = false;
         input_.pointerUp(mouse_);
         sendTouches();

@@ -20,8 +20,9 @@ public:
     explicit SdlInput(Input& input) : input_(input) {}
 
     /// Feeds one event; `screen` is the window's size in pixels (finger positions come
-    /// normalised to 0..1).
-    void handle(const SDL_Event& event, Vec2 screen);
+    /// normalised to 0..1), `pixelsPerPoint` the pixels of one unit of mouse position (a HiDPI
+    /// page reports the mouse in CSS pixels).
+    void handle(const SDL_Event& event, Vec2 screen, float pixelsPerPoint = 1);
 
     /// "escape", "f11", "a", "space", "return", ... for an SDL key; empty for none.
     static std::string keyName(SDL_Keycode key);

@@ -89,6 +89,17 @@ TEST_F(SdlInputTest, HoveringMovesThePointerWithoutATouch) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
+// A HiDPI page reports the mouse in CSS pixels; the game works in drawable pixels.
+TEST_F(SdlInputTest, MousePointsAreScaledToPixels) {
+    sdl.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 50), kScreen, 3);
+    frame();
+    EXPECT_EQ(input.pointerScreen(), (Vec2{300, 150}));
+    EXPECT_EQ(touches(), (std::vector<Vec2>{{300, 150}}));
+    sdl.handle(mouse(SDL_MOUSEBUTTONUP, 110, 50), kScreen, 3);
+    frame();
+    EXPECT_EQ(input.pointerScreen(), (Vec2{330, 150}));
+}
+
 TEST_F(SdlInputTest, FingersAreTouchesAndTheFirstIsThePointer) {
     feed({finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f)});
     frame();

@@ -18,6 +18,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, const S
     if (!w->session_) return nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
@@ -48,6 +49,12 @@ SdlWindow::~SdlWindow() = default;
 Vec2 SdlWindow::size() const {
     const SDL_Point p = renderer_->outputSize();
     return {float(p.x), float(p.y)};
+}
+
+float SdlWindow::pixelsPerPoint() const {
+    int points = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &points, &height);
+    return points > 0 ? size().x / float(points) : 1.0f;
 }
 
 bool SdlWindow::fullscreen() const {
@@ -86,7 +93,7 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
             break;
         default: break;
         }
-        input_->handle(e, screen);
+        input_->handle(e, screen, pixelsPerPoint());
     }
     // The size is read after the events, whichever of them changed it (a resize, F11).
     const Vec2 now = size();

@@ -22,6 +22,9 @@ struct WindowOptions {
     bool vsync = true;
     bool fullscreen = false;
     bool hidden = false;  // for benchmarks and tests that need a real window but no view
+    // Drawn at the display's pixel density where the platform scales windows (a web page at
+    // its devicePixelRatio); the size above is then in the platform's points.
+    bool highDpi = false;
 };
 
 /// What happened since the last pump, beyond input.
@@ -60,6 +63,8 @@ public:
     bool fullscreen() const;
     /// The drawable size in pixels.
     Vec2 size() const;
+    /// Drawable pixels per window point: 1 on most desktops, the pixel ratio of a HiDPI page.
+    float pixelsPerPoint() const;
     /// Whether the renderer runs on the GPU (false: SDL's software renderer).
     bool accelerated() const { return accelerated_; }
     SdlRenderer& renderer() { return *renderer_; }

@@ -226,6 +226,7 @@ bool PrefStore::commit() {
     }
     for (Map::value_type* entry : pending_) entry->second.pending = false;
     pending_.clear();
+    ++writtenCommits_;
     if (failedCommits_ > 0) {
         log_.info(kSubsystem, "preferences saved again after " + std::to_string(failedCommits_) +
                                   " failed attempts");

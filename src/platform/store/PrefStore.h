@@ -7,6 +7,7 @@
 // progress and never part of one. A failed commit (read-only file or folder, full disk, another
 // program holding the lock) keeps the changes for the next attempt; the game keeps running.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     bool commit();
     /// Keys changed since the last successful commit.
     std::size_t pendingCount() const { return pending_.size(); }
+    /// Successful commits that wrote something, since open: a change tells that the file
+    /// changed (a web page then copies it to the browser's storage).
+    std::uint64_t writtenCommits() const { return writtenCommits_; }
 
     /// Every key and value, sorted by key.
     std::vector<std::pair<std::string, int>> entries() const;
@@ -105,6 +109,7 @@ private:
     Map values_;
     std::vector<Map::value_type*> pending_;  // map nodes stay put when the map rehashes
     int failedCommits_ = 0;                  // consecutive; the first one is logged
+    std::uint64_t writtenCommits_ = 0;
 };
 
 }  // namespace farm

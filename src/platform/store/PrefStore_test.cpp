@@ -184,6 +184,8 @@ TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
     ASSERT_TRUE(store);
     store->setInt("kept", 1);
     ASSERT_TRUE(store->commit());
+    EXPECT_TRUE(store->commit());  // nothing pending: nothing written
+    EXPECT_EQ(store->writtenCommits(), 1u);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -198,7 +200,9 @@ TEST_F(PrefStoreTest, LockedFileKeepsChangesUntilACommitSucceeds) {
 
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+    EXPECT_EQ(store->writtenCommits(), 1u) << "failed commits wrote nothing";
     EXPECT_TRUE(store->commit());
+    EXPECT_EQ(store->writtenCommits(), 2u);
     EXPECT_EQ(countContaining(lines, "saved again"), 1);
     store.reset();
     store = open();

@@ -1,0 +1,27 @@
+# The page: farm.js with farm.wasm, farm.data (the game's data and DejaVu Sans, preloaded into
+# the page's memory at the paths the program reads them from), index.html and page.js.
+set(FARM_FONTS /usr/share/fonts/truetype/dejavu)
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT EXISTS ${FARM_FONTS}/${font})
+    message(FATAL_ERROR "${FARM_FONTS}/${font} is missing: install fonts-dejavu-core")
+  endif()
+  # SHELL: keeps CMake from merging the repeated --preload-file flags.
+  list(APPEND FARM_PRELOAD "SHELL:--preload-file ${FARM_FONTS}/${font}@${FARM_FONTS}/${font}")
+endforeach()
+set_target_properties(farm PROPERTIES SUFFIX ".js")
+target_link_options(farm PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js -lGL
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
+  # What SDL's audio calls from its inline JavaScript, which emscripten's own SDL port would
+  # bring in; read from a file, as CMake would escape the '$' of the names on the command line.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-funcs.json
+  # The install tree's layout: the program finds its data beside its binary folder ("/").
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/share/isofarm"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/README.md"
+  ${FARM_PRELOAD})
+# Data changes must re-pack farm.data, which only the link writes.
+file(GLOB_RECURSE FARM_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${FARM_DATA_FILES})
+foreach(page index.html page.js)
+  configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${CMAKE_BINARY_DIR}/${page} COPYONLY)
+endforeach()

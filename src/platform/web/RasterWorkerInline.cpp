@@ -1,0 +1,58 @@
+// The web's RasterWorker: a page has no threads without cross-origin isolation, so the queue
+// is worked off on the main thread, one job per task of the page's own, between frames. A
+// frame never waits for a rasterisation (the first one shows at once), and a zoom's burst of
+// sizes is spread over the gaps between frames instead of stalling one.
+#include <emscripten/eventloop.h>
+
+#include <utility>
+
+#include "platform/sdl/RasterDiskCache.h"
+#include "platform/sdl/RasterWorker.h"
+
+namespace farm {
+
+struct RasterWorker::State {
+    std::deque<Job> queue;
+    std::vector<Result> done;
+    RasterDiskCache* cache = nullptr;
+    long task = 0;  // the pending task, if any
+
+    void makeOldest() {
+        Result result{std::move(queue.front()), nullptr, {}};
+        queue.pop_front();
+        const Job& j = result.job;
+        result.surface = rasteriseArt(cache, j.file, j.width, j.height, &result.error);
+        done.push_back(std::move(result));
+    }
+    void schedule() {
+        if (task == 0 && !queue.empty()) task = emscripten_set_timeout(&State::work, 0, this);
+    }
+    static void work(void* self) {
+        auto& s = *static_cast<State*>(self);
+        s.task = 0;
+        if (!s.queue.empty()) s.makeOldest();
+        s.schedule();
+    }
+};
+
+RasterWorker::RasterWorker(RasterDiskCache* cache) : state_(std::make_unique<State>()) {
+    state_->cache = cache;
+}
+
+RasterWorker::~RasterWorker() {
+    if (state_->task) emscripten_clear_timeout(state_->task);
+}
+
+void RasterWorker::submit(Job job) {
+    enqueue(state_->queue, std::move(job));
+    state_->schedule();
+}
+
+std::vector<RasterWorker::Result> RasterWorker::takeFinished() { return std::exchange(state_->done, {}); }
+
+std::vector<RasterWorker::Result> RasterWorker::finishAll() {
+    while (!state_->queue.empty()) state_->makeOldest();
+    return std::exchange(state_->done, {});
+}
+
+}  // namespace farm

@@ -1,0 +1,64 @@
+// Measures the page against the desktop program on this machine (not a test: it prints).
+//   first frame: the page's time from navigation to its first frame (the loading screen, as a
+//     player's start shows it), median of 5 fresh browser contexts; the desktop's figure is
+//     bench/sdl_startup_bench's.
+//   idle CPU: the CPU time of all of Chromium's processes over 10 s with the farm at rest
+//     (with its music, and with the audio output held), against the same for a blank page;
+//     the desktop's figure is bench/idle_bench's.
+// Usage: FARM_BUILD_WEB=build-web node tests/web/measure.mjs
+import {buildWeb, desktop, launch, mustRun, openPage, pageUrl, pastTheGuide, serve} from "./harness.mjs";
+
+const server = await serve(buildWeb);
+const browser = await launch();
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const starts = [];
+for (let i = 0; i < 5; ++i) {
+  const context = await browser.newContext(desktop);
+  const page = await openPage(context, pageUrl(server.url, `measure-${Date.now()}`));
+  starts.push(await page.evaluate(() => {
+    const res = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
+    return {first: farm.firstFrameMs, runtime: farm.runtimeMs, wasm: res("farm.wasm").responseEnd,
+            data: res("farm.data").responseEnd};
+  }));
+  await context.close();
+}
+const pick = (k) => median(starts.map((s) => s[k])).toFixed(0);
+console.log(`page first frame: ${pick("first")} ms (median of ${starts.length}); code ready and main() begun at ` +
+            `${pick("runtime")} ms; farm.wasm fetched by ${pick("wasm")} ms, farm.data by ${pick("data")} ms`);
+
+async function cpuSeconds() {
+  const cdp = await browser.newBrowserCDPSession();
+  const {processInfo} = await cdp.send("SystemInfo.getProcessInfo");
+  await cdp.detach();
+  return Object.fromEntries(processInfo.map((p) => [`${p.type}-${p.id}`, p.cpuTime]));
+}
+async function idle(open) {
+  const context = await browser.newContext(desktop);
+  await open(context);
+  await new Promise((r) => setTimeout(r, 3000));  // past the start's work
+  const before = await cpuSeconds();
+  await new Promise((r) => setTimeout(r, 10000));
+  const after = await cpuSeconds();
+  await context.close();
+  let all = 0, renderer = 0;
+  for (const [key, t] of Object.entries(after)) {
+    const spent = t - (before[key] ?? 0);
+    all += spent;
+    if (key.startsWith("renderer")) renderer = Math.max(renderer, spent);
+  }
+  return `${all.toFixed(2)} s in all of Chromium's processes, ${renderer.toFixed(2)} s in the page's renderer`;
+}
+const farmArgs = ["--scene", "Farm", ...pastTheGuide.flatMap((p) => ["--pref", p])];
+// The farm plays its music in a loop; Web Audio mixes it on the page's main thread. The same
+// farm with the audio output held shows what drawing and the loop cost alone.
+for (const music of [true, false]) {
+  console.log(`idle farm, 10 s, ${music ? "music playing" : "audio output held"}: ${await idle(async (c) => {
+    const page = await openPage(c, pageUrl(server.url, `idle-${Date.now()}`, farmArgs));
+    await mustRun(page, "wait 3");  // past the opening
+    if (!music) await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  })}`);
+}
+console.log(`blank page, 10 s: ${await idle(async (c) => { await (await c.newPage()).goto("about:blank"); })}`);
+await browser.close();
+await server.close();

@@ -1,0 +1,147 @@
+// The web build in Debian's Chromium: a phone's touches play the farm's first loop, the save
+// outlives a reload, the page draws what the headless program draws, and an address cannot
+// reach past the automation contract.
+import assert from "node:assert/strict";
+import {after, before, describe, test} from "node:test";
+
+import {buildWeb, desktop, headlessShot, launch, mustRun, openPage, pageShot, pageUrl, pastTheGuide, phone,
+        pngSize, pointsOf, run, sameSceneAs, serve, touchPinch, touchTap, waitForFirstFrame} from "./harness.mjs";
+
+let server, browser;
+before(async () => {
+  server = await serve(buildWeb);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const farmArgs = ["--scene", "Farm", ...pastTheGuide.flatMap((p) => ["--pref", p])];
+// The wall clock advances with the frames, so a scripted wait grows crops as real time would.
+const clock = ["--clock", "2026-03-09T14:03:07", "--seed", "1"];
+
+test("a phone's touches place, till, plant and harvest, and a reload finds the farm as it was", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openPage(context, pageUrl(server.url, "touch", [...farmArgs, ...clock]));
+  await mustRun(page, "wait 2");  // past the opening, whose clouds take the first taps
+  const at = await pointsOf(page, [100]);
+  const pref = async (key) => JSON.parse((await mustRun(page, "dump prefs"))[0])[key];
+  const settle = (s) => page.waitForTimeout(s * 1000);
+
+  await touchTap(page, at[100]);  // the first tap shows where the field goes, the second places it
+  await settle(0.3);
+  await touchTap(page, at[100]);
+  await settle(0.7);
+  assert.equal(await pref("id100"), 1, "placed");
+  await touchTap(page, at[100]);
+  await settle(1.7);
+  assert.equal(await pref("idgiaidoan100"), 1, "tilled");
+  await touchTap(page, at[100]);
+  await settle(0.7);
+  const seed = await pointsOf(page, [], ["ShopCs.SelectTree[3]"]);
+  await touchTap(page, seed["ShopCs.SelectTree[3]"]);
+  await settle(0.7);
+  assert.equal(await pref("idcayruong100"), 3, "a tomato sown");
+  await mustRun(page, "wait 61");  // a tomato's growing time, run as fast as the page can
+  assert.equal(await pref("idgiaidoan100"), 3, "ripe");
+  await touchTap(page, at[100]);
+  await settle(0.5);
+  assert.equal(await pref("idgiaidoan100"), 0, "harvested");
+  assert.equal(await pref("nbcay3"), 1, "one tomato in the warehouse");
+
+  const before = (await mustRun(page, "dump prefs"))[0];
+  assert.equal(await page.evaluate(() => window.farm.saved()), true);
+  await page.reload();
+  await waitForFirstFrame(page);
+  const afterReload = JSON.parse((await mustRun(page, "dump prefs"))[0]);
+  for (const [key, value] of Object.entries(JSON.parse(before)))
+    assert.equal(afterReload[key], value, `${key} after the reload`);
+  await context.close();
+});
+
+test("two fingers spread apart zoom the camera in, and pinched together zoom it out", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openPage(context, pageUrl(server.url, "pinch", farmArgs));
+  await mustRun(page, "wait 2");
+  const size = async () => Number(JSON.parse((await mustRun(page, "dump var camera.size"))[0]));
+  const center = {x: phone.viewport.width / 2, y: phone.viewport.height / 2};
+  const start = await size();
+  await touchPinch(page, center, 60, 240);
+  await page.waitForTimeout(300);
+  const zoomedIn = await size();
+  assert.ok(zoomedIn < start * 0.8, `camera size ${start} → ${zoomedIn}`);
+  await touchPinch(page, center, 240, 60);
+  await page.waitForTimeout(300);
+  assert.ok(await size() > zoomedIn * 1.2, "pinched back out");
+  await context.close();
+});
+
+// Four fields placed once the opening's clouds have gone, and time for their dust to settle
+// (the page goes on playing in real time until its screenshot).
+const placed = [100, 101, 102, 103].map((n) => `tap-cell ${n}\nwait 0.2\ntap-cell ${n}\nwait 0.5`).join("\n");
+const placedScene = `wait 3\n${placed}\nwait 2`;
+
+describe("the page draws the scene the headless program draws", () => {
+  for (const [name, options] of [["phone", phone], ["desktop", desktop]]) {
+    test(name, async () => {
+      const context = await browser.newContext(options);
+      const page = await openPage(context, pageUrl(server.url, `shot-${name}`, [...farmArgs, ...clock]));
+      await mustRun(page, placedScene);
+      const shot = await pageShot(page, `page-${name}.png`);
+      const {width, height} = pngSize(shot);
+      const {viewport, deviceScaleFactor} = options;
+      assert.deepEqual([width, height], [viewport.width * deviceScaleFactor, viewport.height * deviceScaleFactor],
+        "the canvas fills the window at the device's pixel ratio");
+      const args = [...farmArgs, "--size", `${width}x${height}`, ...clock];
+      const same = sameSceneAs(shot, headlessShot(args, placedScene, `headless-${name}.png`));
+      assert.ok(same.same, same.why);
+      // The comparison must see a change: the frame without the fields differs.
+      assert.equal(sameSceneAs(shot, headlessShot(args, "wait 8", `headless-${name}-empty.png`)).same, false);
+      await context.close();
+    });
+  }
+});
+
+describe("an address reaches the automation contract only", () => {
+  let context;
+  before(async () => { context = await browser.newContext(desktop); });
+  after(async () => { await context.close(); });
+
+  const refused = [
+    ["options on the player's own save", "save=farm&arg=--pref&arg=coinshow=99999", /another save than the player's/],
+    ["an option outside the contract", "save=x&arg=--data-dir&arg=/save/farm", /--data-dir is not an option a page may set/],
+    ["a save name that is a path", "save=../farm", /save: use letters/],
+  ];
+  for (const [what, query, message] of refused) {
+    test(`refuses ${what}`, async () => {
+      const page = await context.newPage();
+      await page.goto(`${server.url}index.html?${query}`);
+      await page.waitForFunction(() => !document.getElementById("status").hidden);
+      assert.match(await page.locator("#status").textContent(), message);
+      await page.close();
+    });
+  }
+
+  test("a script's screenshot cannot name a path", async () => {
+    const page = await openPage(context, pageUrl(server.url, "paths", ["--scene", "Farm"]));
+    for (const name of ["/save/farm/prefs.sqlite", "../save/paths/prefs.sqlite", ".hidden"]) {
+      const r = await run(page, `screenshot ${name}`);
+      assert.equal(r.status, 2, name);
+      assert.match(r.err.join("\n"), /plain file/, name);
+    }
+    const r = await run(page, "screenshot ok.png");
+    assert.equal(r.status, 0, r.err.join("\n"));
+    assert.ok(await page.evaluate(() => window.farm.file("ok.png")), "the page reads the screenshot back");
+    await page.close();
+  });
+
+  test("a script in the address runs once the first frame is shown", async () => {
+    const url = `${pageUrl(server.url, "scripted", farmArgs)}&script=${encodeURIComponent(`wait 3\n${placed}\nexpect-pref id103 1`)}`;
+    const page = await openPage(context, url);
+    await page.waitForFunction(() => window.farm.scriptResult !== null);
+    const result = await page.evaluate(() => window.farm.scriptResult);
+    assert.equal(result.status, 0, result.err.join("\n"));
+    await page.close();
+  });
+});
