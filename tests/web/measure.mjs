@@ -6,26 +6,36 @@
 //     (with its music, and with the audio output held), against the same for a blank page;
 //     the desktop's figure is bench/idle_bench's.
 // Usage: FARM_BUILD_WEB=build-web node tests/web/measure.mjs
-import {buildWeb, desktop, launch, mustRun, openPage, pageUrl, pastTheGuide, serve} from "./harness.mjs";
+import {buildWeb, desktop, launch, mustRun, openPage, pageUrl, pastTheGuide, serve, waitForFirstFrame} from "./harness.mjs";
 
 const server = await serve(buildWeb);
 const browser = await launch();
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-const starts = [];
+// A first visit (nothing cached) and a return visit to the same page in the same browser
+// profile (its HTTP cache, compiled code and save kept), as the desktop's cold and warm starts.
+const timings = (page) => page.evaluate(() => {
+  const res = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
+  return {first: farm.firstFrameMs, runtime: farm.runtimeMs, wasm: res("farm.wasm").responseEnd,
+          data: res("farm.data").responseEnd};
+});
+const first = [], again = [];
 for (let i = 0; i < 5; ++i) {
   const context = await browser.newContext(desktop);
-  const page = await openPage(context, pageUrl(server.url, `measure-${Date.now()}`));
-  starts.push(await page.evaluate(() => {
-    const res = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
-    return {first: farm.firstFrameMs, runtime: farm.runtimeMs, wasm: res("farm.wasm").responseEnd,
-            data: res("farm.data").responseEnd};
-  }));
+  const url = pageUrl(server.url, `measure-${Date.now()}`);
+  const page = await openPage(context, url);
+  first.push(await timings(page));
+  await page.waitForTimeout(1500);  // past the start's work, as a player's visit would be
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  again.push(await timings(page));
   await context.close();
 }
-const pick = (k) => median(starts.map((s) => s[k])).toFixed(0);
-console.log(`page first frame: ${pick("first")} ms (median of ${starts.length}); code ready and main() begun at ` +
-            `${pick("runtime")} ms; farm.wasm fetched by ${pick("wasm")} ms, farm.data by ${pick("data")} ms`);
+for (const [what, starts] of [["first visit", first], ["return visit", again]]) {
+  const pick = (k) => median(starts.map((s) => s[k])).toFixed(0);
+  console.log(`page first frame, ${what}: ${pick("first")} ms (median of ${starts.length}); code ready and ` +
+              `main() begun at ${pick("runtime")} ms; farm.wasm fetched by ${pick("wasm")} ms, farm.data by ${pick("data")} ms`);
+}
 
 async function cpuSeconds() {
   const cdp = await browser.newBrowserCDPSession();
