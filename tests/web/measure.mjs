@@ -1,7 +1,7 @@
 // Measures the page against the desktop program on this machine (not a test: it prints).
 //   first frame: the page's time from navigation to its first frame (the loading screen, as a
-//     player's start shows it), median of 5 fresh browser contexts; the desktop's figure is
-//     bench/sdl_startup_bench's.
+//     player's start shows it), median of 5 fresh browser contexts, on the first visit and on
+//     a return visit; the desktop's figures are bench/sdl_startup_bench's.
 //   idle CPU: the CPU time of all of Chromium's processes over 10 s with the farm at rest
 //     (with its music, and with the audio output held), against the same for a blank page;
 //     the desktop's figure is bench/idle_bench's.
