@@ -91,7 +91,8 @@ std::vector<std::string> farmArgs(const std::filesystem::path& data, bool pens) 
     // on purpose, and what is measured is the farm left alone.
     std::vector<std::string> args = {(self().parent_path() / "farm").string(), "--data-dir",
                                      data.string(), "--clock", "2026-03-09T14:00:00", "--scene", "Farm"};
-    for (int step = 0; step <= 17; ++step) args.insert(args.end(), {"--pref", "kthd" + std::to_string(step) + "=1"});
+    for (int step = 0; step <= 17; ++step)
+        args.insert(args.end(), {"--pref", "kthd" + std::to_string(step) + "=1"});
     if (pens) {
         // Four hen pens, every hen producing: they play their clips the whole time.
         const int start = 9 * 86400 + 14 * 3600;

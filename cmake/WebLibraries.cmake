@@ -25,7 +25,8 @@ foreach(target nlohmann_json::nlohmann_json CLI11::CLI11)
 endforeach()
 
 # The code catches exceptions (a data file's errors among them); emscripten catches none
-# unless asked to.
+# unless asked to. WebAssembly's own exceptions cost nothing until one is thrown, where the
+# JavaScript kind wraps every call that might throw (a slower start, by about 50 ms).
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 

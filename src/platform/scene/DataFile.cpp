@@ -265,15 +265,22 @@ DataFile DataFile::load(const std::filesystem::path& path) {
 }
 
 std::string DataFile::readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         throw DataError(path.string(), "", std::string("cannot open the file: ") + std::strerror(errno));
-    // One read of the whole size: copying through the stream buffer goes a character at a
-    // time, which a page's build makes slow enough to show at start-up.
-    std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        throw DataError(path.string(), "", "cannot read the file");
+    // Read to the end in large pieces: copying through the stream buffer goes a character at a
+    // time, slow enough to show at a page's start, and a size found by seeking is not to be
+    // trusted (a folder reports an enormous one).
+    constexpr size_t kPiece = 64 * 1024;
+    std::string text;
+    size_t got = 0;
+    do {
+        text.resize(got + kPiece);
+        in.read(text.data() + got, kPiece);
+        got += static_cast<size_t>(in.gcount());
+    } while (in);
+    if (in.bad()) throw DataError(path.string(), "", "cannot read the file");
+    text.resize(got);
     return text;
 }
 

@@ -155,6 +155,15 @@ TEST(DataFile, LoadNamesAnUnreadableFile) {
         EXPECT_EQ(e.file(), bad.string());
         EXPECT_EQ(e.reason().rfind("line 1, column ", 0), 0u) << e.reason();
     }
+    // A folder where a file should be opens, but seeking it reports an enormous size.
+    const auto folder = dir / "folder.json";
+    std::filesystem::create_directories(folder);
+    try {
+        DataFile::load(folder);
+        FAIL() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), folder.string());
+    }
     std::filesystem::remove_all(dir);
 }
 
