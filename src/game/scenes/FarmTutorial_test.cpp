@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kTutorialCell = HuongDanbandau::kTutorialCell;
 
-bool overlaps(Rect a, Rect b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 struct FirstPlayGuideTest : testkit::FarmSceneTest {
     void launchFirstPlay() {
         store->setInt("kthd17", 0);
@@ -320,8 +316,8 @@ TEST(HintPlacement, PanelsKeepClearOfTheTargetAndTheHandAndStayOnTheCanvas) {
                           panel.y};
         const Rect handRect{c.tip.x - hand.x / 2, c.handUp ? c.tip.y : c.tip.y - hand.y, hand.x,
                             hand.y};
-        EXPECT_FALSE(overlaps(placed, c.clear)) << c.what << ": covers the target";
-        EXPECT_FALSE(overlaps(placed, handRect)) << c.what << ": covers the hand";
+        EXPECT_FALSE(placed.overlaps(c.clear)) << c.what << ": covers the target";
+        EXPECT_FALSE(placed.overlaps(handRect)) << c.what << ": covers the hand";
         EXPECT_GE(placed.x, 0) << c.what;
         EXPECT_GE(placed.y, 0) << c.what;
         EXPECT_LE(placed.x + placed.w, c.canvas.x) << c.what;
@@ -348,20 +344,20 @@ TEST_F(FirstPlayGuideTest, GuidePanelsNeverCoverWhatTheyPointAtOnAnyScreen) {
         };
         const Vec3 cell = cellObject(kTutorialCell).position();
         const Rect cellRect = mapRect(cell, {1.45f, 0.73f});
-        EXPECT_FALSE(overlaps(panelOf("dailog1"), cellRect)) << size;
+        EXPECT_FALSE(panelOf("dailog1").overlaps(cellRect)) << size;
         // The map hand stands on the cell at its share of the screen's shorter side.
         const float handH = GuideMapHand::kScreenShare * std::min(screen.x, screen.y);
         const float handW = handH * 150 / 190;
         const Vec2 tip = camera.worldToScreen(cell);
-        EXPECT_FALSE(overlaps(panelOf("dailog1"), {tip.x - handW / 2, tip.y - handH, handW, handH}))
+        EXPECT_FALSE(panelOf("dailog1").overlaps({tip.x - handW / 2, tip.y - handH, handW, handH}))
             << size << ": covers the hand";
         hd().HdThuHoach(cell);
         advance(1.2);
-        EXPECT_FALSE(overlaps(panelOf("hdthuhoach"), mapRect(cell, {1.45f, 0.73f}))) << size;
+        EXPECT_FALSE(panelOf("hdthuhoach").overlaps(mapRect(cell, {1.45f, 0.73f}))) << size;
         hd().tathdthuhoach();
         advance(1.2);
         const Rect house = mapRect(houseMiddle(), {2.5f, 3.0f});
-        EXPECT_FALSE(overlaps(panelOf("hdBan"), house)) << size;
+        EXPECT_FALSE(panelOf("hdBan").overlaps(house)) << size;
         const Rect screenRect{0, 0, screen.x, screen.y};
         const Rect p = panelOf("hdBan");
         EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= screenRect.w && p.y + p.h <= screenRect.h)

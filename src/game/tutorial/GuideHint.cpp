@@ -58,9 +58,7 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
     const float x = clampInside(tip.x, panel.x / 2, canvas.x);
     auto clearOfHud = [&](float y) {
         const Rect r{x - panel.x / 2, y - panel.y / 2, panel.x, panel.y};
-        return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) {
-            return r.x < a.x + a.w && a.x < r.x + r.w && r.y < a.y + a.h && a.y < r.y + r.h;
-        });
+        return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return r.overlaps(a); });
     };
     const float aboveY = top - gap - panel.y / 2, belowY = bottom + gap + panel.y / 2;
     const bool roomAbove = top - m - gap >= panel.y, roomBelow = canvas.y - m - gap - bottom >= panel.y;

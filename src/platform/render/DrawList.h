@@ -14,6 +14,8 @@ namespace farm {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // top-left origin, y down (screen pixels)
     bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    /// Whether the two share any area (touching edges do not count).
+    bool overlaps(Rect o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
     friend bool operator==(Rect a, Rect b) = default;
 };
 

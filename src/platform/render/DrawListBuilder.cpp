@@ -17,10 +17,6 @@ namespace {
 
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-bool overlaps(Rect a, Rect b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 /// Where a sprite's art lands: the art's pivot on `at`, turned by `rotation` (clockwise on
 /// screen) around it; `onScreen` is false when even its turned extent misses `screen`.
 struct Placed {
@@ -43,7 +39,7 @@ Placed placeWorldSprite(const SpriteInfo& art, Vec2 at, Vec2 px, float rotation,
                                    std::max(d.pivot.y, px.y - d.pivot.y));
         extent = {at.x - r, at.y - r, 2 * r, 2 * r};
     }
-    return {std::move(d), overlaps(extent, screen)};
+    return {std::move(d), extent.overlaps(screen)};
 }
 
 /// A world label's text box, centred on its object; nothing when it lies off screen.
@@ -56,7 +52,7 @@ std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& vi
     t.fontPx = wt.fontSize * std::abs(scale.y) * view.ppu;
     const float w = wt.width * std::abs(scale.x) * view.ppu, h = t.fontPx * 1.3f;
     t.box = {at.x - w / 2, at.y - h / 2, w, h};
-    if (!overlaps(t.box, screen)) return std::nullopt;
+    if (!t.box.overlaps(screen)) return std::nullopt;
     t.color = wt.color;
     t.bold = wt.bold;
     t.align = wt.align;
@@ -134,7 +130,7 @@ public:
         if (frame.scale.x == 0 || frame.scale.y == 0) return;
         const Rect rect = frame.screenRect();
         const Rect visible = clip ? intersect(*clip, screen_) : screen_;
-        if (!overlaps(rect, visible)) return;
+        if (!rect.overlaps(visible)) return;
         std::optional<Rect> clipRect;
         if (clip) clipRect = *clip;
         Color tint;
