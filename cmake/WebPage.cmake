@@ -11,6 +11,9 @@ endforeach()
 set_target_properties(farm PROPERTIES SUFFIX ".js")
 target_link_options(farm PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js -lGL
+  # Enabling every WebGL extension the browser has costs tens of ms at the start, and SDL's
+  # renderer needs none of them.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
   # What SDL's audio calls from its inline JavaScript, which emscripten's own SDL port would
   # bring in; read from a file, as CMake would escape the '$' of the names on the command line.
