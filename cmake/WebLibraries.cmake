@@ -15,7 +15,6 @@ farm_web_library(SDL2::SDL2 libSDL2.a)
 farm_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
 farm_web_library(freetype libfreetype.a)
 farm_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 freetype)
-farm_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
 farm_web_library(box2d::box2d libbox2d.a)
 farm_web_library(SQLite::SQLite3 libsqlite3.a)
 # Header-only: copied into the prefix from Debian's packages.

@@ -15,9 +15,6 @@ target_link_options(farm PRIVATE
   # renderer needs none of them.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
-  # What SDL's audio calls from its inline JavaScript, which emscripten's own SDL port would
-  # bring in; read from a file, as CMake would escape the '$' of the names on the command line.
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-funcs.json
   # The install tree's layout: the program finds its data beside its binary folder ("/").
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/share/isofarm"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/README.md"

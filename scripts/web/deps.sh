@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the web build's libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, Box2D,
-# SQLite) for WebAssembly from Debian's own source packages, with Debian's emscripten, into a
-# cache outside the checkout, and prints the install prefix. A prefix that is already complete
-# is reused as it is; its name holds the emscripten version and a hash of this recipe and of
-# the source versions, so a change of either builds a new one beside it.
+# Builds the web build's libraries (SDL2, SDL2_image, SDL2_ttf, FreeType, Box2D, SQLite) for
+# WebAssembly from Debian's own source packages, with Debian's emscripten, into a cache outside
+# the checkout, and prints the install prefix. A prefix that is already complete is reused as
+# it is; its name holds the emscripten version and a hash of this recipe and of the source
+# versions, so a change of either builds a new one beside it.
 # Emscripten's ports are not used: they download at build time.
 set -euo pipefail
 {  # read whole before running, so an edit of this file cannot change a build in progress
 
-sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype box2d sqlite3)
+sources=(libsdl2 libsdl2-image libsdl2-ttf freetype box2d sqlite3)
 jobs=${WEB_DEPS_JOBS:-$(nproc)}
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/isofarm/web-deps
 export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its acorn there
@@ -70,10 +70,6 @@ cmake_lib sdl2-image "$(src libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
     "${no_formats[@]}"
 cmake_lib sdl2-ttf "$(src libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
-# The game's sounds are raw samples it synthesises: no codec is needed.
-cmake_lib sdl2-mixer "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
 cmake_lib box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 
 # SQLite: the amalgamation is generated with the host's compiler and tclsh, then compiled for

@@ -32,15 +32,17 @@
 #include "platform/scene/DataFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/RasterDiskCache.h"
 #include "platform/store/PrefStore.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserAudio.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserNetwork.h"
 #include "platform/web/BrowserSave.h"
 #include "platform/web/PageFiles.h"
+#else
+#include "platform/sdl/SdlAudio.h"
 #endif
 
 namespace farm {
@@ -284,7 +286,12 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         backend.window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, error);
     }
     // Without a device (CI, a server) the window plays silent, with one log line.
-    rt.audio = o.headless ? std::make_unique<SilentAudio>() : openAudio(rt.log);
+#ifdef __EMSCRIPTEN__
+    auto openDeviceAudio = openBrowserAudio;  // the browser mixes a page's sound
+#else
+    auto openDeviceAudio = openAudio;
+#endif
+    rt.audio = o.headless ? std::make_unique<SilentAudio>() : openDeviceAudio(rt.log);
     return backend.offscreen || backend.window;
 }
 

@@ -3,7 +3,7 @@
 //     player's start shows it), median of 5 fresh browser contexts, on the first visit and on
 //     a return visit; the desktop's figures are bench/sdl_startup_bench's.
 //   idle CPU: the CPU time of all of Chromium's processes over 10 s with the farm at rest
-//     (with its music, and with the audio output held), against the same for a blank page;
+//     (with its music, and with the music switched off), against the same for a blank page;
 //     the desktop's figure is bench/idle_bench's.
 // Usage: FARM_BUILD_WEB=build-web node tests/web/measure.mjs
 import {buildWeb, desktop, launch, mustRun, openPage, pageUrl, pastTheGuide, serve, waitForFirstFrame} from "./harness.mjs";
@@ -60,13 +60,13 @@ async function idle(open) {
   return `${all.toFixed(2)} s in all of Chromium's processes, ${renderer.toFixed(2)} s in the page's renderer`;
 }
 const farmArgs = ["--scene", "Farm", ...pastTheGuide.flatMap((p) => ["--pref", p])];
-// The farm plays its music in a loop; Web Audio mixes it on the page's main thread. The same
-// farm with the audio output held shows what drawing and the loop cost alone.
+// The farm plays its music in a loop, which the browser mixes; with the music switched off in
+// the settings nothing sounds and the page holds its audio output.
 for (const music of [true, false]) {
-  console.log(`idle farm, 10 s, ${music ? "music playing" : "audio output held"}: ${await idle(async (c) => {
+  console.log(`idle farm, 10 s, ${music ? "music playing" : "music switched off"}: ${await idle(async (c) => {
     const page = await openPage(c, pageUrl(server.url, `idle-${Date.now()}`, farmArgs));
     await mustRun(page, "wait 3");  // past the opening
-    if (!music) await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    if (!music) await mustRun(page, "tap-ui BtSetting.click\nwait 0.6\ntap-ui BtMusic.click\nwait 0.6\ntap-ui BtSetting.click");
   })}`);
 }
 console.log(`blank page, 10 s: ${await idle(async (c) => { await (await c.newPage()).goto("about:blank"); })}`);

@@ -1,6 +1,6 @@
 // The web build in Debian's Chromium: a phone's touches play the farm's first loop, the save
-// outlives a reload, the page draws what the headless program draws, and an address cannot
-// reach past the automation contract.
+// outlives a reload, the browser mixes the sound, the page draws what the headless program
+// draws, and an address cannot reach past the automation contract.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
@@ -74,6 +74,24 @@ test("two fingers spread apart zoom the camera in, and pinched together zoom it 
   await touchPinch(page, center, 240, 60);
   await page.waitForTimeout(300);
   assert.ok(await size() > zoomedIn * 1.2, "pinched back out");
+  await context.close();
+});
+
+test("the music is mixed by the browser, and once the player switches it off the output is held", async () => {
+  const context = await browser.newContext(desktop);
+  const page = await openPage(context, pageUrl(server.url, "music", farmArgs));
+  await mustRun(page, "wait 2");
+  const output = () => page.evaluate(() => {
+    const audio = Module.farmAudio;
+    const music = audio.voices[5];  // the channel after the five effect channels
+    return {state: audio.context?.state, sounding: audio.sounding, musicLoops: music?.source?.loop ?? false};
+  });
+  await page.waitForFunction(() => Module.farmAudio.context?.state === "running");
+  assert.deepEqual(await output(), {state: "running", sounding: 1, musicLoops: true});
+  await mustRun(page, "tap-ui BtSetting.click\nwait 0.6\ntap-ui BtMusic.click");
+  // The button's click sounds, then nothing does: the output is suspended.
+  await page.waitForFunction(() => Module.farmAudio.context.state === "suspended");
+  assert.deepEqual(await output(), {state: "suspended", sounding: 0, musicLoops: false});
   await context.close();
 });
 

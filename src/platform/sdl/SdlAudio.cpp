@@ -6,29 +6,12 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlSession.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/BrowserAudio.h"
-#endif
 
 namespace farm {
 
 namespace {
-
 constexpr int kRate = 44100;
-
-#ifdef __EMSCRIPTEN__
-// In a page the output is held while nothing sounds (see BrowserAudio.h); on the desktop the
-// device runs on.
-void needOutput(bool needed) { setBrowserAudioRunning(needed); }
-
-// Runs as a channel ends or is halted. In a page there are no threads, so asking the mixer
-// from inside its own callback takes no lock.
-void channelFinished(int) { needOutput(Mix_Playing(-1) > 0); }
-#else
-void needOutput(bool) {}
-#endif
-
-}  // namespace
+}
 
 SdlAudio::SdlAudio() : AudioSystem(gameClipTable()) {}
 
@@ -38,17 +21,14 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
         return nullptr;
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    // Made beside the rest of the start on a thread. A web page has none (without cross-origin
-    // isolation), and its output cannot sound before the player's first touch anyway: there
-    // the device opens, and the clips are made, when the first sound asks for them, which
-    // keeps that time out of the page's first frame.
-#ifdef __EMSCRIPTEN__
-    constexpr auto kSynthesis = std::launch::deferred;
-#else
-    constexpr auto kSynthesis = std::launch::async;
-    if (!audio->openDevice(error)) return nullptr;
-#endif
-    audio->synthesis_ = std::async(kSynthesis, [] {
+    // No format changes allowed: SDL converts, so the clips are made in one known format.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        *error = std::string("no audio device: ") + Mix_GetError();
+        return nullptr;
+    }
+    audio->deviceOpen_ = true;
+    Mix_AllocateChannels(kChannels);
+    audio->synthesis_ = std::async(std::launch::async, [] {
         std::vector<std::vector<int16_t>> samples;
         for (const ClipRecipe& recipe : gameClipRecipes()) samples.push_back(synthesise(recipe, kRate));
         return samples;
@@ -56,29 +36,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
     return audio;
 }
 
-bool SdlAudio::openDevice(std::string* error) {
-    // No format changes allowed: SDL converts, so the clips are made in one known format.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        *error = std::string("no audio device: ") + Mix_GetError();
-        return false;
-    }
-    deviceOpen_ = true;
-    Mix_AllocateChannels(kChannels);
-#ifdef __EMSCRIPTEN__
-    Mix_ChannelFinished(channelFinished);
-    needOutput(false);
-#endif
-    return true;
-}
-
 bool SdlAudio::clipsReady() {
-#ifdef __EMSCRIPTEN__
-    if (!deviceOpen_ && !deviceFailed_) {
-        std::string error;
-        deviceFailed_ = !openDevice(&error);
-    }
-    if (!deviceOpen_) return false;
-#endif
     if (synthesis_.valid()) {
         std::vector<std::vector<int16_t>> samples = synthesis_.get();
         for (size_t i = 0; i < samples.size(); ++i) {
@@ -113,7 +71,6 @@ bool SdlAudio::sounding(int channel) const {
 void SdlAudio::startVoice(int channel, ClipId clip, bool loop) {
     if (!clipsReady()) return;
     voices_[channel] = {clip, SDL_GetTicks(), 0, false};
-    needOutput(true);
     if (Mix_Chunk* chunk = clips_[size_t(clip)].chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
@@ -127,7 +84,6 @@ void SdlAudio::resumeVoice(int channel) {
     Voice& v = voices_[channel];
     if (v.paused) v.startedAt += SDL_GetTicks() - v.pausedAt;
     v.paused = false;
-    needOutput(true);
     Mix_Resume(channel);
 }
 

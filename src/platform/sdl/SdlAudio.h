@@ -34,10 +34,8 @@ protected:
 
 private:
     SdlAudio();
-    bool openDevice(std::string* error);
     /// The clips are synthesised on a helper thread from start-up on; the first sound waits
-    /// for them (if it comes that soon) and makes the mixer's chunks. In a page it also opens
-    /// the device.
+    /// for them (if it comes that soon) and makes the mixer's chunks.
     bool clipsReady();
     struct Clip {
         std::vector<int16_t> samples;
@@ -55,7 +53,6 @@ private:
     std::vector<Clip> clips_;
     Voice voices_[kChannels];
     bool deviceOpen_ = false;
-    bool deviceFailed_ = false;  // in a page: tried at the first sound, and it failed
 };
 
 /// SdlAudio when an audio device opens, else SilentAudio after one log line saying why.
