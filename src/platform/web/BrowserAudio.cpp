@@ -16,7 +16,9 @@ namespace {
 // AudioBuffers, and per channel the source playing, its clip, loop and where a pause left it.
 // The output runs while any source sounds and is suspended otherwise; its state changes come
 // later than asked, so every change is reconciled again when it lands. A suspended output
-// also waits for the player's first gesture, which browsers require before any sound.
+// also waits for the player's first gesture, which browsers require before any sound; a
+// phone's browser may interrupt it (a call). A refused resume is tried again at the next
+// gesture.
 EM_JS(int, installPageAudio, (), {
     const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!Context) return 0;
@@ -41,8 +43,9 @@ EM_JS(int, installPageAudio, (), {
         hold() {
             const c = this.context;
             if (!c) return;
-            if (this.sounding > 0 && c.state === "suspended") c.resume();
-            else if (this.sounding === 0 && c.state === "running") c.suspend();
+            const held = c.state === "suspended" || c.state === "interrupted";
+            if (this.sounding > 0 && held) c.resume().catch(() => {});
+            else if (this.sounding === 0 && c.state === "running") c.suspend().catch(() => {});
         },
         addClip(id, samples, frames) {
             const c = this.output();
@@ -78,8 +81,7 @@ EM_JS(int, installPageAudio, (), {
         pause(channel) {
             const v = this.voices[channel];
             if (!v || !v.source) return;
-            const elapsed = this.context.currentTime - v.startedAt, length = v.source.buffer.duration;
-            v.pausedAt = v.loop ? elapsed % length : Math.min(elapsed, length);
+            v.pausedAt = (this.context.currentTime - v.startedAt) % v.source.buffer.duration;
             const source = v.source;
             v.source = null;
             source.stop();
