@@ -22,8 +22,9 @@ export const pastTheGuide = [17, 0, 1, 2, 3, 4, 5].map((n) => `kthd${n}=1`);
 
 const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream"};
 
-/// Serves `dir` on a free loopback port; GET only, and only files inside `dir`.
-export async function serve(dir) {
+/// Serves `dir` on a free loopback port; GET only, and only files inside `dir`. The tests want
+/// every load fresh; `cacheable` lets the browser keep the files, as a web host would.
+export async function serve(dir, {cacheable = false} = {}) {
   const server = createServer((req, res) => {
     // The path is absolute, so normalising it cannot climb above `dir`.
     const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
@@ -32,7 +33,8 @@ export async function serve(dir) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, {"Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-store"});
+    res.writeHead(200, {"Content-Type": types[extname(file)] || "application/octet-stream",
+                        "Cache-Control": cacheable ? "max-age=600" : "no-store"});
     createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -40,15 +42,24 @@ export async function serve(dir) {
 }
 
 /// Debian's Chromium (or FARM_CHROMIUM), headless; playwright-core brings no browser of its own.
-export function launch() {
-  const executablePath = process.env.FARM_CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-  return chromium.launch({
-    executablePath,
+function chromiumOptions() {
+  return {
+    executablePath: process.env.FARM_CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim(),
     headless: true,
     // The machine's network is closed: no background connections, no component updates.
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
            "--enable-unsafe-swiftshader"],
-  });
+  };
+}
+
+export function launch() {
+  return chromium.launch(chromiumOptions());
+}
+
+/// The browser as one context whose profile (its HTTP cache, the compiled code it keeps, the
+/// page's storage) lives in `dir` and outlasts closing it.
+export function launchWithProfile(dir, contextOptions) {
+  return chromium.launchPersistentContext(dir, {...chromiumOptions(), ...contextOptions});
 }
 
 /// The address of the page with a save of its own and command-line tokens.

@@ -1,42 +1,55 @@
 // Measures the page against the desktop program on this machine (not a test: it prints).
 //   first frame: the page's time from navigation to its first frame (the loading screen, as a
-//     player's start shows it), median of 5 fresh browser contexts, on the first visit and on
-//     a return visit; the desktop's figures are bench/sdl_startup_bench's.
+//     player's start shows it), median of 5, served as a web host would (cacheable): on a first
+//     visit (a new browser profile), on a reload in the same tab (the browser still holds the
+//     compiled program in memory), and on a return after the browser was closed and opened
+//     again (its HTTP cache, any compiled code it stored and the save kept). The desktop's
+//     figures are bench/sdl_startup_bench's.
 //   idle CPU: the CPU time of all of Chromium's processes over 10 s with the farm at rest
 //     (with its music, and with the music switched off), against the same for a blank page;
 //     the desktop's figure is bench/idle_bench's.
 // Usage: FARM_BUILD_WEB=build-web node tests/web/measure.mjs
-import {buildWeb, desktop, launch, mustRun, openPage, pageUrl, pastTheGuide, serve, waitForFirstFrame} from "./harness.mjs";
+import {mkdtempSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
 
-const server = await serve(buildWeb);
-const browser = await launch();
+import {buildWeb, desktop, launch, launchWithProfile, mustRun, openPage, pageUrl, pastTheGuide, serve,
+        waitForFirstFrame} from "./harness.mjs";
+
+const server = await serve(buildWeb, {cacheable: true});
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-// A first visit (nothing cached) and a return visit to the same page in the same browser
-// profile (its HTTP cache, compiled code and save kept), as the desktop's cold and warm starts.
 const timings = (page) => page.evaluate(() => {
   const res = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
   return {first: farm.firstFrameMs, runtime: farm.runtimeMs, wasm: res("farm.wasm").responseEnd,
           data: res("farm.data").responseEnd};
 });
-const first = [], again = [];
+const starts = {"first visit": [], "reload in the same tab": [], "return after a browser restart": []};
+const [first, reload, restart] = Object.values(starts);
 for (let i = 0; i < 5; ++i) {
-  const context = await browser.newContext(desktop);
-  const url = pageUrl(server.url, `measure-${Date.now()}`);
-  const page = await openPage(context, url);
+  const profile = mkdtempSync(join(tmpdir(), "isofarm-measure-"));
+  const url = pageUrl(server.url, `measure-${i}`);
+  let browser = await launchWithProfile(profile, desktop);
+  const page = await openPage(browser, url);
   first.push(await timings(page));
   await page.waitForTimeout(1500);  // past the start's work, as a player's visit would be
   await page.goto(url);
   await waitForFirstFrame(page);
-  again.push(await timings(page));
-  await context.close();
+  reload.push(await timings(page));
+  await page.waitForTimeout(3000);  // time for the browser to store what it compiled, if it will
+  await browser.close();
+  browser = await launchWithProfile(profile, desktop);
+  restart.push(await timings(await openPage(browser, url)));
+  await browser.close();
+  rmSync(profile, {recursive: true, force: true});
 }
-for (const [what, starts] of [["first visit", first], ["return visit", again]]) {
-  const pick = (k) => median(starts.map((s) => s[k])).toFixed(0);
-  console.log(`page first frame, ${what}: ${pick("first")} ms (median of ${starts.length}); code ready and ` +
+for (const [what, list] of Object.entries(starts)) {
+  const pick = (k) => median(list.map((s) => s[k])).toFixed(0);
+  console.log(`page first frame, ${what}: ${pick("first")} ms (median of ${list.length}); code ready and ` +
               `main() begun at ${pick("runtime")} ms; farm.wasm fetched by ${pick("wasm")} ms, farm.data by ${pick("data")} ms`);
 }
 
+const browser = await launch();
 async function cpuSeconds() {
   const cdp = await browser.newBrowserCDPSession();
   const {processInfo} = await cdp.send("SystemInfo.getProcessInfo");
