@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
-#include "game/core/FarmTestKit.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 
@@ -187,14 +187,14 @@ TEST_F(LevelTest, OnlyReachingLevel25StartsTheFactoryTutorial) {
     store->setInt("Level", 24);
     store->setInt("exptarget", 500);
     build();
-    HuongDanbandau& hd = engine->create("HuongDanbandau").add<HuongDanbandau>();
+    auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
     frames(1);
     finishLevel();
     EXPECT_EQ(lv->number[0], 25);
-    EXPECT_EQ(hd.kthd[6], 1);
-    hd.kthd[6] = 0;
+    EXPECT_EQ(hd.calls, (std::vector<std::string>{"HdMuaNhaMay"}));
+    hd.calls.clear();
     finishLevel();
-    EXPECT_EQ(hd.kthd[6], 0) << "level 26 does not start it";
+    EXPECT_EQ(hd.calls, std::vector<std::string>{}) << "level 26 does not start it";
 }
 
 TEST_F(LevelTest, StoredValuesOutOfRangeAreReplacedWithALogLine) {

@@ -20,10 +20,8 @@ std::string flagKey(size_t i) { return "kthd" + std::to_string(i); }
 
 }  // namespace
 
-int HuongDanbandau::flag(int i) {
-    const HuongDanbandau* hd = Instance();
-    if (!hd || i < 0 || i >= int(hd->kthd.size())) return 0;
-    return hd->kthd[size_t(i)];
+int HuongDanbandau::stepFlag(int i) const {
+    return i < 0 || i >= int(kthd.size()) ? 0 : kthd[size_t(i)];
 }
 
 void HuongDanbandau::Awake() {
@@ -41,7 +39,7 @@ void HuongDanbandau::Awake() {
 }
 
 void HuongDanbandau::OnEnable() {
-    instance_ = this;
+    becomeLive();
     const bool firstPart = kthd[kFirstPartDone] == 0;
     if (firstPart) {
         setQuickCropTimes(kTutorialCropTimes);
