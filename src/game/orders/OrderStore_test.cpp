@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "game/core/ServicesTestKit.h"
+#include "kits/ServicesTestKit.h"
 
 namespace farm {
 namespace {

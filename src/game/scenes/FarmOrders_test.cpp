@@ -10,7 +10,7 @@
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/Until.h"
 #include "game/orders/OrderMaker.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {
