@@ -15,6 +15,7 @@
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/Until.h"
+#include "kits/HookRecorder.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
 #include "platform/audio/SilentAudio.h"
@@ -67,6 +68,7 @@ protected:
         host = std::make_unique<DesktopHostBridge>(*engine, *ads);
         engine->services().ads = ads.get();
         engine->services().host = host.get();
+        hooks.provideTo(farmHooks());
     }
 
     /// Closes the game: the engine and the services that hold it, then the store.
@@ -120,6 +122,8 @@ protected:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopHostBridge> host;
+    /// What the core asks of the floors above it, until a real controller provides it.
+    HookRecorder hooks;
 
 private:
     static void resetGlobals() {

@@ -11,9 +11,7 @@ namespace farm {
 void MobileFullVideo::Awake() {
     instance_ = this;
     engine().keepAcrossScenes(gameObject());
-    farmHooks().showFullAdvert = [] {
-        if (MobileFullVideo* m = instance()) m->ShowFullNormal();
-    };
+    farmHooks().adverts = this;
     if (AdService* ads = engine().services().ads) ads->initialize({});
     RequestInterstitial();
 }
@@ -22,7 +20,7 @@ void MobileFullVideo::OnDestroy() {
     interstitial.reset();
     if (instance_.get() != this) return;
     instance_ = nullptr;
-    farmHooks().showFullAdvert = nullptr;
+    FarmHooks::forget(farmHooks().adverts, static_cast<FullAdverts*>(this));
 }
 
 void MobileFullVideo::ShowFullNormal() {

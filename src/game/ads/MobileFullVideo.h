@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "game/core/FarmHooks.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
 
-class MobileFullVideo final : public Component {
+class MobileFullVideo final : public Component, public FullAdverts {
 public:
     /// The live wrapper, set when one is created; null once its object is destroyed.
     static MobileFullVideo* instance() { return instance_.get(); }
@@ -24,12 +25,12 @@ public:
     std::string adUnitIdIos;
 
     /// Creation: takes instance, survives scene loads (its object must be a root), starts the
-    /// service and requests the first advert. Offers ShowFullNormal to the farm core.
+    /// service and requests the first advert. Provides the farm core's FullAdverts.
     void Awake() override;
     void OnDestroy() override;
 
     /// Shows the current advert if it is loaded; otherwise nothing. Failures are swallowed.
-    void ShowFullNormal();
+    void ShowFullNormal() override;
     /// Replaces the current advert with a new one for adUnitIdAndroid and loads it.
     void RequestInterstitial();
 

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "game/core/DaiLogMainHouse.h"
 #include "game/core/FarmHooks.h"
-#include "game/core/Until.h"
+#include "game/core/MainHouse.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -136,12 +138,12 @@ void ConTrollerExpLv::levelUp() {
         engine().tweens().add(*dialog, TweenManager::Property::LocalScale,
                               {kDialogScale, kDialogScale, 0}, 1.0, Ease::OutBounce,
                               engine().scheduler().now());
-    FarmHooks::call(hooks.renewVideoOffer);
-    FarmHooks::call(hooks.countLevelUp);
-    FarmHooks::call(hooks.closeWarehouse);
+    hooks.renewVideoOffer();
+    if (MainHouse* house = MainHouse::Instance()) house->checkLv();
+    if (DaiLogMainHouse* warehouse = DaiLogMainHouse::Instance()) warehouse->BtX();
     if (L == kFactoryTutorialLevel && TutorialSteps::flag(6) == 0)
         if (auto* hd = TutorialSteps::Instance()) hd->HdMuaNhaMay();
-    FarmHooks::call(hooks.showFullAdvert);
+    hooks.showFullAdvert();
 }
 
 void ConTrollerExpLv::BtXClick() {

@@ -8,8 +8,9 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/GameClock.h"
 #include "game/core/LuoiCS.h"
-#include "game/core/Until.h"
+#include "game/core/ShopCs.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/SpriteRenderer.h"
@@ -167,7 +168,7 @@ void ManagerGame::selectmode(int id) {
     idstt = id;
     GiaTarGet = *price;
     if (const auto* s = entry(ListImgStt, id)) showIndicator(*s);
-    FarmHooks::call(farmHooks().closeShop);
+    if (ShopCs* shop = ShopCs::Instance()) shop->BtX();
     const bool showBack = !(id == 1 || (id == 3 && !tutorialFlag(17)));
     if (showBack)
         if (GameObject* b = btback.get()) b->setActive(true);
@@ -203,7 +204,7 @@ void ManagerGame::SelectTrangTri(int id) {
         showIndicator(*look);
     }
     GiaTarGet = *price;
-    FarmHooks::call(farmHooks().closeShop);
+    if (ShopCs* shop = ShopCs::Instance()) shop->BtX();
 }
 
 void ManagerGame::BackMacDinh() {

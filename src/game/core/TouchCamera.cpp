@@ -44,9 +44,7 @@ void setHalfHeight(CameraPose& pose, float size) {
 
 void TouchCamera::Awake() {
     hjhe = this;
-    farmHooks().setCameraTouch = [](bool on) {
-        if (TouchCamera* cam = hjhe.get()) cam->khoa = on;
-    };
+    farmHooks().camera = this;
     engine().inspector().add("TouchCamera.khoa", [] {
         TouchCamera* cam = hjhe.get();
         return cam ? nlohmann::json(cam->khoa) : nlohmann::json();
@@ -64,7 +62,7 @@ void TouchCamera::Awake() {
 void TouchCamera::OnDestroy() {
     if (hjhe.get() != this) return;
     hjhe = nullptr;
-    farmHooks().setCameraTouch = nullptr;
+    FarmHooks::forget(farmHooks().camera, static_cast<CameraTouch*>(this));
 }
 
 std::array<std::optional<Vec3>, 4> TouchCamera::markerPositions() const {

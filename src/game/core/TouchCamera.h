@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "game/core/FarmHooks.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -29,7 +30,7 @@ struct TouchSample {
     Vec2 p0, p1;
 };
 
-class TouchCamera final : public Component {
+class TouchCamera final : public Component, public CameraTouch {
 public:
     /// The one camera controller, taken at creation (before any start-up step reads it).
     static inline ComponentRef<TouchCamera> hjhe;
@@ -49,12 +50,14 @@ public:
     /// Wheel zoom: each step away from the user brings the view this much closer.
     static constexpr float kWheelZoomPerStep = 1.1f;
 
-    /// Creation: takes hjhe, offers the touch control to the farm core, checks the scene data.
+    /// Creation: takes hjhe, provides the farm's CameraTouch, checks the scene data.
     /// The camera component on the same object may not have run its own creation step yet.
     void Awake() override;
     /// Every frame: gestures, then zoom limits, then bounds (nothing at all while khoa is off).
     void Update() override;
     void OnDestroy() override;
+    /// khoa = on.
+    void setTouch(bool on) override { khoa = on; }
 
     /// Step 2 of a frame: the gesture state machine, moving `pose` for a screen of `screen` px.
     void handleTouches(const TouchSample& touches, Vec2 screen, CameraPose& pose);

@@ -233,10 +233,11 @@ TEST_F(TouchCameraScene, WheelStepsStopAtTheZoomLimit) {
 }
 
 TEST_F(TouchCameraScene, DestroyedCameraLeavesNoInstanceOrHook) {
+    ASSERT_EQ(farmHooks().camera, TouchCamera::hjhe.get());
     engine.destroy(&cameraObject);
     frame({});
     EXPECT_FALSE(TouchCamera::hjhe);
-    EXPECT_FALSE(farmHooks().setCameraTouch);
+    EXPECT_EQ(farmHooks().camera, nullptr);
     EXPECT_EQ(engine.inspector().read("TouchCamera.khoa"), nlohmann::json());
 }
 

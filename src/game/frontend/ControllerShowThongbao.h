@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/FarmHooks.h"
 #include "game/core/Singleton.h"
 
 namespace farm {
@@ -13,7 +14,7 @@ namespace farm {
 class PopInAnimation;
 class UiText;
 
-class ControllerShowThongbao final : public Singleton<ControllerShowThongbao> {
+class ControllerShowThongbao final : public Singleton<ControllerShowThongbao>, public Messages {
 public:
     /// True once the video offer was accepted; while true a coins-short message shows only its
     /// text. Cleared at every level-up and at launch; never stored.
@@ -29,14 +30,16 @@ public:
     ObjectRef hdBatMang; ///< hint: switch the network on
     ObjectRef mangyeu;   ///< short notice after Yes
 
-    /// Creation: takes Instance and offers ShowTxt and the offer's renewal to the farm core.
+    /// Creation: takes Instance and provides the farm core's Messages.
     void Awake() override;
     /// Start-up: takes itAni from its own object.
     void Start() override;
     void OnDestroy() override;
 
     /// Shows message `id` (0 coins short, 1 nothing left to sell); see the class comment.
-    void ShowTxt(int id);
+    void ShowTxt(int id) override;
+    /// checkdoiqua = false.
+    void renewVideoOffer() override;
     void ClickYes();
     void ClickNo();
 

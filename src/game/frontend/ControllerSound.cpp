@@ -10,15 +10,13 @@ namespace farm {
 
 void ControllerSound::Start() {
     sound_ = this;
-    farmHooks().sound = [](int channel, int id) {
-        if (ControllerSound* s = sound()) s->play(channel, id);
-    };
+    farmHooks().sounds = this;
 }
 
 void ControllerSound::OnDestroy() {
     if (sound_.get() != this) return;
     sound_ = nullptr;
-    farmHooks().sound = nullptr;
+    FarmHooks::forget(farmHooks().sounds, static_cast<SoundEffects*>(this));
 }
 
 ClipId ControllerSound::clipOf(int id) const {
