@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
-#include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "game/core/Until.h"
 #include "kits/HookRecorder.h"
 #include "platform/ads/DesktopAdService.h"
@@ -39,11 +39,9 @@ protected:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir = pattern;
         log.captureInto(logLines);
-        resetGlobals();
     }
     ~ServicesTest() override {
         close();
-        resetGlobals();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -68,7 +66,8 @@ protected:
         host = std::make_unique<DesktopHostBridge>(*engine, *ads);
         engine->services().ads = ads.get();
         engine->services().host = host.get();
-        hooks.provideTo(farmHooks());
+        // Each launch is a run of its own: its flags, hooks and instances start afresh.
+        hooks.provideTo(FarmRun::of(*engine).hooks);
     }
 
     /// Closes the game: the engine and the services that hold it, then the store.
@@ -124,12 +123,6 @@ protected:
     std::unique_ptr<DesktopHostBridge> host;
     /// What the core asks of the floors above it, until a real controller provides it.
     HookRecorder hooks;
-
-private:
-    static void resetGlobals() {
-        farmHooks() = {};
-        Until::checkShowPanel = false;
-    }
 };
 
 }  // namespace farm::testkit

@@ -9,17 +9,16 @@
 namespace farm {
 
 void MobileFullVideo::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     engine().keepAcrossScenes(gameObject());
-    farmHooks().adverts = this;
+    FarmRun::of(engine()).hooks.adverts = this;
     if (AdService* ads = engine().services().ads) ads->initialize({});
     RequestInterstitial();
 }
 
 void MobileFullVideo::OnDestroy() {
     interstitial.reset();
-    if (instance_.get() != this) return;
-    instance_ = nullptr;
+    if (instance() != this) return;
     FarmHooks::forget(farmHooks().adverts, static_cast<FullAdverts*>(this));
 }
 

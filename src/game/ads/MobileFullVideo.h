@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "game/core/FarmHooks.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Component.h"
@@ -15,7 +16,7 @@ namespace farm {
 class MobileFullVideo final : public Component, public FullAdverts {
 public:
     /// The live wrapper, set when one is created; null once its object is destroyed.
-    static MobileFullVideo* instance() { return instance_.get(); }
+    static MobileFullVideo* instance() { return FarmRun::find<MobileFullVideo>(); }
 
     /// The current full-screen advert of the service, or none.
     std::unique_ptr<Advert> interstitial;
@@ -42,7 +43,6 @@ public:
 
 private:
     void note(const std::string& line);
-    static inline ComponentRef<MobileFullVideo> instance_;
 };
 
 }  // namespace farm

@@ -24,7 +24,7 @@ int saturatingAdd(int a, int b) {
 
 void CoinAddMinus::Start() {
     fix = gameObject().get<UiText>();
-    coincs_ = this;
+    FarmRun::of(engine()).claim(*this);
     // A damaged save may hold a negative balance; nothing can be bought below 0.
     Coin = engine().store().getIntAtLeast(kKey, kStartingCoins, 0);
     show();

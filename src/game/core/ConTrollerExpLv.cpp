@@ -37,7 +37,7 @@ int ConTrollerExpLv::readAtLeast(const std::string& key, int def, int least) con
 }
 
 void ConTrollerExpLv::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     const std::string levelKey = Text ? Text->name() : std::string("Level");
     number[0] = readAtLeast(levelKey, 1, 1);
     number[1] = readAtLeast("expnow", 0, 0);

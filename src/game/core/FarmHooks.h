@@ -110,7 +110,8 @@ struct FarmHooks {
     }
 };
 
-/// The hooks of the running game (one game runs per process).
+/// The hooks of the current run (FarmRun); code that holds an engine may take them from
+/// FarmRun::of(engine) instead.
 FarmHooks& farmHooks();
 
 }  // namespace farm

@@ -37,7 +37,7 @@ const T* entry(const std::vector<T>& v, int i) {
 // ---- records and clock -------------------------------------------------------------------
 
 void ManagerGame::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     // The other three arrays must cover every cell; a short scene array would be read past
     // its end by every object Part.
     const size_t n = ListIdLuoi.size();
@@ -56,7 +56,7 @@ void ManagerGame::Awake() {
     vars.add("ManagerGame.idstt", [this] { return idstt; });
     vars.add("ManagerGame.GiaTarGet", [this] { return GiaTarGet; });
     vars.add("ManagerGame.TimeNow", [this] { return TimeNow; });
-    vars.add("Until.checkShowPanel", [] { return Until::checkShowPanel; });
+    vars.add("Until.checkShowPanel", [] { return bool(Until::checkShowPanel); });
 }
 
 void ManagerGame::OnEnable() { refreshClock(); }

@@ -22,7 +22,7 @@ constexpr double kPopSeconds = 0.3;
 }  // namespace
 
 void ShopCs::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     GameObject* panel = dailog.get();
     mdailog = ComponentRef<UiImage>(panel ? panel->get<UiImage>() : nullptr);
     if (GameObject* overlay = bhden.get())

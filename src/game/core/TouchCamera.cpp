@@ -43,8 +43,9 @@ void setHalfHeight(CameraPose& pose, float size) {
 }  // namespace
 
 void TouchCamera::Awake() {
-    hjhe = this;
-    farmHooks().camera = this;
+    FarmRun& run = FarmRun::of(engine());
+    run.claim(*this);
+    run.hooks.camera = this;
     engine().inspector().add("TouchCamera.khoa", [] {
         TouchCamera* cam = hjhe.get();
         return cam ? nlohmann::json(cam->khoa) : nlohmann::json();
@@ -61,7 +62,6 @@ void TouchCamera::Awake() {
 
 void TouchCamera::OnDestroy() {
     if (hjhe.get() != this) return;
-    hjhe = nullptr;
     FarmHooks::forget(farmHooks().camera, static_cast<CameraTouch*>(this));
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -33,7 +34,7 @@ struct TouchSample {
 class TouchCamera final : public Component, public CameraTouch {
 public:
     /// The one camera controller, taken at creation (before any start-up step reads it).
-    static inline ComponentRef<TouchCamera> hjhe;
+    static inline RunInstance<TouchCamera> hjhe;
 
     /// Positions of touch 0 and 1 in the previous handled frame; empty: not being tracked.
     std::array<std::optional<Vec2>, 2> oldTouchPositions;

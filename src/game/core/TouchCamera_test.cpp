@@ -177,7 +177,6 @@ struct TouchCameraScene : ::testing::Test {
         return tc;
     }();
 
-    ~TouchCameraScene() override { farmHooks() = {}; }
 
     void frame(std::vector<TouchPoint> touches) {
         engine.input().setTouches(std::move(touches));

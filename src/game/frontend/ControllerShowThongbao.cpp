@@ -25,7 +25,7 @@ constexpr int kVideoCoins = 100;
 void ControllerShowThongbao::Awake() {
     Singleton::Awake();
     if (Instance() != this) return;
-    farmHooks().messages = this;
+    FarmRun::of(engine()).hooks.messages = this;
 }
 
 void ControllerShowThongbao::renewVideoOffer() { checkdoiqua = false; }

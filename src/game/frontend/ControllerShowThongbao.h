@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "game/core/Singleton.h"
 
 namespace farm {
@@ -18,7 +19,7 @@ class ControllerShowThongbao final : public Singleton<ControllerShowThongbao>, p
 public:
     /// True once the video offer was accepted; while true a coins-short message shows only its
     /// text. Cleared at every level-up and at launch; never stored.
-    static inline bool checkdoiqua = false;
+    static inline RunFlag<&RunFlags::checkdoiqua> checkdoiqua;
 
     PopInAnimation* itAni = nullptr;          ///< the box's show animation, on this object
     std::vector<std::string> txtshow;         ///< messages in English, by id

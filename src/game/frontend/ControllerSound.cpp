@@ -9,13 +9,13 @@
 namespace farm {
 
 void ControllerSound::Start() {
-    sound_ = this;
-    farmHooks().sounds = this;
+    FarmRun& run = FarmRun::of(engine());
+    run.claim(*this);
+    run.hooks.sounds = this;
 }
 
 void ControllerSound::OnDestroy() {
-    if (sound_.get() != this) return;
-    sound_ = nullptr;
+    if (sound() != this) return;
     FarmHooks::forget(farmHooks().sounds, static_cast<SoundEffects*>(this));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Component.h"
 
@@ -15,7 +16,7 @@ class ControllerSound final : public Component, public SoundEffects {
 public:
     /// The controller of the running scene, taken at its start-up step; each scene's replaces
     /// the previous one's.
-    static ControllerSound* sound() { return sound_.get(); }
+    static ControllerSound* sound() { return FarmRun::find<ControllerSound>(); }
 
     /// Channels 1 to 5; 1 and 2 are always there, a scene may leave 3 to 5 out (null).
     AudioChannel* loa1 = nullptr;
@@ -53,7 +54,6 @@ private:
     void playOn(AudioChannel* channel, int id);
     void setChannelsEnabled(bool on);
 
-    static inline ComponentRef<ControllerSound> sound_;
 };
 
 }  // namespace farm
