@@ -122,7 +122,8 @@ TEST_F(FeedMillTest, ARecipeChosenDuringARunLeavesTheRunItsRecipe) {
     EXPECT_EQ(feed(2), 0);
 }
 
-// A stored recipe the mill does not have is ignored: the mill is idle and offers its recipes.
+// A stored recipe the mill does not have is ignored: the mill is idle, in the save too, so
+// the next launch does not warn again, and offers its recipes.
 TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
     for (int bad : {-1, 3, 1000}) {
         SCOPED_TRACE(bad);
@@ -135,6 +136,8 @@ TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
         EXPECT_TRUE(logged("unknown feed recipe " + std::to_string(bad)));
         EXPECT_EQ(mill().idgiaidoan, FactoryBuilding::kIdle);
         EXPECT_FALSE(mill().counting());
+        EXPECT_EQ(stored("idgiaidoan40"), FactoryBuilding::kIdle) << "idle in the save too";
+        EXPECT_EQ(stored("timestart40"), 0);
         tapMill();
         EXPECT_TRUE(shown("NhaMayThucAn.dailogchon"));
         fastForward(200);
