@@ -13,6 +13,7 @@
 
 #include "app/DataPaths.h"
 #include "app/SaveCommands.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
@@ -307,7 +308,9 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     services.random = rt.random.get();
     services.log = &rt.log;
     services.audio = rt.audio.get();
-    services.language = deviceLanguageName(o.lang);
+    // The language chosen in the game holds at every launch; --lang, for this run only, over it.
+    services.language = textLanguageName(PlayerSettings(*rt.store, rt.log), o.lang.has_value(),
+                                         deviceLanguageName(o.lang));
     rt.engine = std::make_unique<Engine>(services);
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);

@@ -1,6 +1,6 @@
 #include "game/ads/AdvertisementManager.h"
 
-#include "game/ads/GiftTestKit.h"
+#include "kits/GiftTestKit.h"
 
 namespace farm {
 namespace {
@@ -31,8 +31,8 @@ TEST_F(Gifts, TheDayIsCheckedByDayOfMonthOnly) {
         {"the next day", 0, 9, {2026, 3, 10, 0, 0, 1}, 4, nullptr},
         {"a count above MaxWatch", 7, 9, {2026, 3, 9, 8, 0, 0}, 4, "stored gifts left today 7"},
         {"a negative count: none left", -2, 9, {2026, 3, 9, 8, 0, 0}, 0,
-         "stored \"NumberWatchDay\" = -2 is outside"},
-        {"a day that is no day", 2, 40, {2026, 3, 9, 8, 0, 0}, 4, "stored \"DayNow\" = 40"},
+         "stored NumberWatchDay = -2 is outside"},
+        {"a day that is no day", 2, 40, {2026, 3, 9, 8, 0, 0}, 4, "stored DayNow = 40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

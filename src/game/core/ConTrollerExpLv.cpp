@@ -4,7 +4,7 @@
 #include "game/core/Saturating.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -130,8 +130,8 @@ void ConTrollerExpLv::levelUp() {
     FarmHooks::call(hooks.renewVideoOffer);
     FarmHooks::call(hooks.countLevelUp);
     FarmHooks::call(hooks.closeWarehouse);
-    if (L == kFactoryTutorialLevel && HuongDanbandau::flag(6) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->HdMuaNhaMay();
+    if (L == kFactoryTutorialLevel && TutorialSteps::flag(6) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->HdMuaNhaMay();
     FarmHooks::call(hooks.showFullAdvert);
 }
 

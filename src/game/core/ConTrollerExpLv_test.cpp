@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
-#include "game/core/FarmTestKit.h"
 #include "game/core/StoredKeys.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 
@@ -188,14 +188,14 @@ TEST_F(LevelTest, OnlyReachingLevel25StartsTheFactoryTutorial) {
     store->setInt("Level", 24);
     store->setInt("exptarget", 500);
     build();
-    HuongDanbandau& hd = engine->create("HuongDanbandau").add<HuongDanbandau>();
+    auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
     frames(1);
     finishLevel();
     EXPECT_EQ(lv->number[0], 25);
-    EXPECT_EQ(hd.kthd[6], 1);
-    hd.kthd[6] = 0;
+    EXPECT_EQ(hd.calls, (std::vector<std::string>{"HdMuaNhaMay"}));
+    hd.calls.clear();
     finishLevel();
-    EXPECT_EQ(hd.kthd[6], 0) << "level 26 does not start it";
+    EXPECT_EQ(hd.calls, std::vector<std::string>{}) << "level 26 does not start it";
 }
 
 TEST_F(LevelTest, StoredValuesOutOfRangeAreReplacedWithALogLine) {
@@ -205,8 +205,8 @@ TEST_F(LevelTest, StoredValuesOutOfRangeAreReplacedWithALogLine) {
     build();
     frames(1);
     EXPECT_EQ(lv->number, (std::array<int, 3>{1, 0, 100}));
-    EXPECT_TRUE(logged("stored \"Level\" = 0 is outside 1 to 999; using 1"));
-    EXPECT_TRUE(logged("stored \"exptarget\" = 0 is outside 1 to 2147483647; using 100"));
+    EXPECT_TRUE(logged("stored Level = 0 is outside 1 to 999; using 1"));
+    EXPECT_TRUE(logged("stored exptarget = 0 is outside 1 to 2147483647; using 100"));
     EXPECT_EQ(bar->fillAmount, 0.f);
 }
 
@@ -280,7 +280,7 @@ TEST_F(CoinTest, ANegativeStoredBalanceReadsAsNoneWithALogLine) {
         CoinAddMinus& coins = make(c.stored);
         EXPECT_EQ(coins.Coin, c.shown);
         EXPECT_EQ(coins.gameObject().get<UiText>()->text, std::to_string(c.shown));
-        EXPECT_EQ(logged("stored \"coinshow\" = " + std::to_string(c.stored) +
+        EXPECT_EQ(logged("stored coinshow = " + std::to_string(c.stored) +
                          " is outside 0 to 2147483647; using 0"),
                   c.warned);
         coins.addCoin(1);  // tilling pays one coin

@@ -7,7 +7,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
@@ -140,15 +140,15 @@ void DaiLogMainHouse::showdailog() {
     ShowThongTin(0);
     CheckKhoaa();
     showList(0);
-    if (HuongDanbandau::flag(1) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdban();
+    if (TutorialSteps::flag(1) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdban();
 }
 
 void DaiLogMainHouse::BtX() {
     Until::checkShowPanel = false;
     farmHooks().playSound(2, 0);
-    if (HuongDanbandau::flag(1) == 1 && HuongDanbandau::flag(3) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->HuongDanMuaDoTrangTri();
+    if (TutorialSteps::flag(1) == 1 && TutorialSteps::flag(3) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->HuongDanMuaDoTrangTri();
     manden.setActive(false);
     if (GameObject* panel = dailog.get(); panel && poshide) {
         // A close within the opening's bounce must not let the tween carry the panel back.

@@ -8,7 +8,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/SpriteRenderer.h"
@@ -140,7 +140,7 @@ void ManagerGame::changeData(int posstart, int posnew) {
 
 // ---- modes and placing ---------------------------------------------------------------------
 
-bool ManagerGame::tutorialFlag(int i) const { return HuongDanbandau::flag(i) == 1; }
+bool ManagerGame::tutorialFlag(int i) const { return TutorialSteps::flag(i) == 1; }
 
 void ManagerGame::showIndicator(const std::string& sprite) {
     // Every change of mode shows its indicator, so the shovel's mark follows here too.
@@ -172,8 +172,8 @@ void ManagerGame::selectmode(int id) {
     const bool showBack = !(id == 1 || (id == 3 && !tutorialFlag(17)));
     if (showBack)
         if (GameObject* b = btback.get()) b->setActive(true);
-    if (tutorialFlag(8) && HuongDanbandau::flag(9) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdchonnhamay();
+    if (tutorialFlag(8) && TutorialSteps::flag(9) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdchonnhamay();
 }
 
 void ManagerGame::SelectTrangTri(int id) {
@@ -183,8 +183,8 @@ void ManagerGame::SelectTrangTri(int id) {
                                         "; ignored");
         return;
     }
-    if (HuongDanbandau::flag(4) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdlayvattrangtri();
+    if (TutorialSteps::flag(4) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdlayvattrangtri();
     farmHooks().playSound(3, 2);
     CoinAddMinus* coins = CoinAddMinus::coincs();
     if (!coins || coins->Coin < *price) {

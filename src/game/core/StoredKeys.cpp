@@ -3,7 +3,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/FarmLayout.h"
 #include "game/core/GameClock.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/PlayerSettings.h"
 
 namespace farm {
 
@@ -45,13 +45,23 @@ const StoredRanges& storedKeys() {
         {"nbcay", kCropCount, 0, INT_MAX, 0},
         {"nbchuong", kMostProducts, 0, INT_MAX, 0},
         {"nbnhamay", kMostProducts, 0, INT_MAX, 0},
+        // ---- the settings row: music and sound on (absent = on), the chosen language (0 the
+        // device's, 1 English, 2 Vietnamese), the text size in percent ------------------------
+        {PlayerSettings::kMusicKey, 0, 0, 1, 1},
+        {PlayerSettings::kSoundKey, 0, 0, 1, 1},
+        {PlayerSettings::kLanguageKey, 0, 0, 2, 0},
+        {PlayerSettings::kTextSizeKey, 0, 100, 150, 100},
+        {PlayerSettings::kReducedMotionKey, 0, 0, 1, 0},
         // ---- tutorial flags ----------------------------------------------------------------
-        {"kthd", HuongDanbandau::kFlagCount, 0, 1, 0},
+        kTutorialFlags,
         {"hdback", 0, 0, 1, 0},
         // ---- the gift: no gifts are left when the count is out of range -----------------------
         {"NumberWatchDay", 0, 0, INT_MAX, 0},
         {"DayNow", 0, 0, 31, 0},
         {"RewardPending", 0, 0, 1, 0},
+        // ---- the order board -----------------------------------------------------------------
+        orderkeys::kGroup, orderkeys::kItem, orderkeys::kAmount, orderkeys::kCoins,
+        orderkeys::kExp, orderkeys::kWallStart, orderkeys::kWait, orderkeys::kHint,
     };
     return table;
 }

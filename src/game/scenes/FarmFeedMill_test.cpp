@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/factories/NhaMayThucAn.h"
-#include "game/scenes/FarmFactoryTestKit.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "game/tutorial/HuongDanbandau.h"
-#include "game/tutorial/TutorialTestKit.h"
+#include "kits/TutorialTestKit.h"
 #include "platform/render/SpriteAnimator.h"
 
 namespace farm {

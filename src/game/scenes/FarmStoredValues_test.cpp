@@ -9,7 +9,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/crops/RuongCS.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 
 namespace farm {
 namespace {

@@ -158,7 +158,7 @@ int PrefStore::getInt(std::string_view key, int def) const {
     if (!range || range->holds(entry.value)) return entry.value;
     if (!entry.reported) {
         entry.reported = true;
-        log_.warn(kSubsystem, "stored " + printableKey(key) + " = " + std::to_string(entry.value) +
+        log_.warn(kSubsystem, "stored " + std::string(key) + " = " + std::to_string(entry.value) +
                                   " is outside " + std::to_string(range->least) + " to " +
                                   std::to_string(range->most) + "; using " +
                                   std::to_string(range->safe));

@@ -90,11 +90,11 @@ TEST_F(PrefStoreTest, ValuesOutsideTheirRangeReadAsTheSafeValueWithOneLogLine) {
     struct Case { const char* key; int stored; int read; const char* logged; };
     const Case cases[] = {
         {"coins", 0, 0, nullptr},
-        {"coins", -100, 0, "stored \"coins\" = -100 is outside 0 to 2147483647; using 0"},
-        {"level", INT_MIN, 1, "stored \"level\" = -2147483648 is outside 1 to 99; using 1"},
-        {"level", INT_MAX, 1, "stored \"level\" = 2147483647 is outside 1 to 99; using 1"},
+        {"coins", -100, 0, "stored coins = -100 is outside 0 to 2147483647; using 0"},
+        {"level", INT_MIN, 1, "stored level = -2147483648 is outside 1 to 99; using 1"},
+        {"level", INT_MAX, 1, "stored level = 2147483647 is outside 1 to 99; using 1"},
         {"level", 99, 99, nullptr},
-        {"flag2", 7, 0, "stored \"flag2\" = 7 is outside 0 to 1; using 0"},
+        {"flag2", 7, 0, "stored flag2 = 7 is outside 0 to 1; using 0"},
         {"flag3", 7, 7, nullptr},  // not of a listed shape: read as stored
         {"other", INT_MIN, INT_MIN, nullptr},
     };

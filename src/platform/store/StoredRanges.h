@@ -20,7 +20,7 @@ struct KeyRange {
     int least = INT_MIN;      ///< lowest usable value, inclusive
     int most = INT_MAX;       ///< highest usable value, inclusive
     int safe = 0;             ///< what a stored value outside least … most reads as
-    bool holds(int value) const { return value >= least && value <= most; }
+    constexpr bool holds(int value) const { return value >= least && value <= most; }
 };
 
 class StoredRanges {
