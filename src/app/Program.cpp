@@ -52,6 +52,7 @@ namespace farm {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kUnsavedStatus = 3;  // the run ended with changes it could not write
 #ifdef __EMSCRIPTEN__
 constexpr bool kInBrowser = true;
 #else
@@ -426,9 +427,11 @@ int runProgram(const Options& o) {
 #endif
     const int status = play(o, rt, backend);
     const bool saved = rt.store->commit();
-    if (!saved) rt.log.error("store", "the last writes could not be saved");
     // A quit signal is a normal end once the save is flushed; otherwise it says what ended us.
     if (quitSignalNumber() != 0 && !saved) return 128 + quitSignalNumber();
+    // Closing the store says how many changes are lost, naming the save; the status tells a
+    // caller that the run was not kept.
+    if (!saved && status == 0) return kUnsavedStatus;
     return status;
 }
 
