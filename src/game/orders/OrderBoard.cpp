@@ -37,7 +37,7 @@ nlohmann::json slotJson(const OrderSlot& s, int secondsLeft) {
 // ---- creation ------------------------------------------------------------------------------
 
 void OrderBoard::Awake() {
-    if (!instance_) instance_ = ComponentRef<OrderBoard>(this);
+    instance_ = ComponentRef<OrderBoard>(this);
     store_.emplace(engine().store(), engine().log());
     if (content) maker_.emplace(*content);
     else engine().log().error("orders", "the order board has no content tables; no orders");
@@ -265,13 +265,13 @@ void OrderBoard::restartTimer() {
 Sequence OrderBoard::timer() {
     for (;;) {
         refill();
-        // Open, the cards count down each second; closed, the timer sleeps until the next
-        // slot is due, so a farm at rest stays at rest.
+        // Open, a waiting slot's card counts down each second; closed, the timer sleeps until
+        // the next slot is due, so a farm at rest stays at rest.
         double next = kIdleTick;
         for (int i = 0; i < kSlots; ++i)
             if (slots_[size_t(i)].order.empty() && unlocked())
-                next = std::min(next, double(std::max(1, secondsLeft(i))));
-        co_await wait(isOpen() ? 1.0 : next);
+                next = std::min(next, isOpen() ? 1.0 : double(std::max(1, secondsLeft(i))));
+        co_await wait(next);
     }
 }
 

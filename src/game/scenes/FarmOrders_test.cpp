@@ -9,6 +9,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/Until.h"
+#include "game/orders/OrderCard.h"
 #include "game/orders/OrderMaker.h"
 #include "game/scenes/FarmSceneTestKit.h"
 #include "platform/render/UiButton.h"
@@ -125,6 +126,9 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     EXPECT_EQ(stored("orderamount0"), 0);
     EXPECT_EQ(stored("orderwait0"), wait);
     EXPECT_TRUE(shownNow("OrderBoard.countdown[0]"));
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait));
+    pass(61);
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait - 61));
 }
 
 TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
