@@ -27,7 +27,7 @@ constexpr float kEdge = 40;       // from the screen's right edge
 
 // The language button: the present language's short code on it and its own name below it; a
 // tap switches to the other one.
-void addLanguageChoice(Engine& e, FixedTexts& texts, std::pair<GameObject&, GameObject&> slot) {
+void addLanguageChoice(FixedTexts& texts, std::pair<GameObject&, GameObject&> slot) {
     auto& [button, label] = slot;
     // The code's text takes the tap: the button has no picture of its own.
     texts.add(button, "settings.languageCode", 40, false, kUiBrown).raycastTarget = true;
@@ -135,7 +135,7 @@ void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) 
     if (GameObject* watcher = e.findAny("Home_BoxExit"))
         if (Home_BoxExit* exit = watcher->get<Home_BoxExit>())
             buttons[2]->get<UiButton>()->onClick = bound(*exit, &Home_BoxExit::click);
-    addLanguageChoice(e, texts, slot(kRowSlots, "Chuyentiengviet.switchLanguage"));
+    addLanguageChoice(texts, slot(kRowSlots, "Chuyentiengviet.switchLanguage"));
 
     GameObject& button = control(e, "BtSetting.click", canvas, topRight, {-kEdge, top},
                                  {kButton, kButton});
