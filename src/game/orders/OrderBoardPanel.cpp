@@ -93,8 +93,9 @@ struct Builder {
 
     void waiting(GameObject& card, OrderCard& view, int slot) {
         GameObject& w = filling(e, "waiting", card);
-        image(control(e, "clock", w, kCentre, {0, -60}, {150, 150}), "ui/icon_clock", false);
-        GameObject& t = control(e, indexed("countdown", slot), w, kCentre, {0, 80}, {440, 130});
+        // Clear of the pin on an upright card, the shortest.
+        image(control(e, "clock", w, kCentre, {0, -50}, {124, 124}), "ui/icon_clock", false);
+        GameObject& t = control(e, indexed("countdown", slot), w, kCentre, {0, 72}, {440, 120});
         text(t, "", 46, false, kCardText).maxLines = 2;
         view.waiting = &w;
         view.countdown = t.get<UiText>();
