@@ -105,6 +105,8 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
     }
     // Art the last frame showed at a stand-in size makes that frame out of date.
     if (renderer_->art().takeFinished()) out.redraw = true;
+    // Whatever made the screen out of date may have left the kept picture so too.
+    if (out.redraw) repaintAll_ = true;
     return out;
 }
 
@@ -117,15 +119,17 @@ bool SdlWindow::waitForEvent(double seconds) {
 }
 
 void SdlWindow::present(const DrawList& list) {
-    renderer_->draw(list);
+    renderer_->drawChanges(list, std::exchange(repaintAll_, false));
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
 bool SdlWindow::presentAndCapture(const DrawList& list, const std::filesystem::path& file,
                                   std::string* error) {
     // Drawn with every sprite at its exact size, as an offscreen frame of the list would be.
+    // Art still on the worker shows at stand-in sizes in the kept picture: repaint all of it.
+    const bool standIns = renderer_->art().waiting();
     renderer_->art().setAsync(false);
-    renderer_->draw(list);
+    renderer_->drawChanges(list, std::exchange(repaintAll_, false) || standIns);
     renderer_->art().setAsync(true);
     // Read before presenting: after a present the back buffer's content is undefined.
     const bool saved = renderer_->savePng(file, error);
