@@ -125,7 +125,7 @@ void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
     // Art that arrived now changes sprites whose commands stayed equal.
     if (startFrame()) whole = true;
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, canvas_.get());
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_.get());
     measure(list);
     const Rect picture{0, 0, float(canvasSize_.x), float(canvasSize_.y)};
     std::vector<Rect> areas;
@@ -155,10 +155,10 @@ void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
     canvasList_ = list;
     std::swap(canvasBounds_, bounds_);
 
-    SDL_SetRenderTarget(renderer_, output);
+    if (canvas_) SDL_SetRenderTarget(renderer_, output);
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    if (canvas_) SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
 }
 
 bool SdlRenderer::canvasReady(bool* made) {
@@ -166,13 +166,21 @@ bool SdlRenderer::canvasReady(bool* made) {
     // A GPU clips each pixel exactly; SDL's software renderer resamples a clipped stretch a
     // little differently from a whole one, so it keeps no picture and draws every frame whole.
     SDL_RendererInfo info{};
-    if (!canvas_ && (SDL_GetRendererInfo(renderer_, &info) != 0 ||
+    if (!canvas_ && !outputKept_ && (SDL_GetRendererInfo(renderer_, &info) != 0 ||
                      (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0 ||
                      std::string_view(info.name) == "software")) {
         canvasUnsupported_ = true;
         return false;
     }
-    const SDL_Point size = outputSize();
+    SDL_Point size = outputSize();
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
+    if (outputKept_) {
+        // The output itself is the kept picture.
+        *made = size.x != canvasSize_.x || size.y != canvasSize_.y;
+        canvasSize_ = size;
+        return true;
+    }
     if (canvas_ && size.x == canvasSize_.x && size.y == canvasSize_.y) return true;
     canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     std::max(size.x, 1), std::max(size.y, 1)));

@@ -45,6 +45,10 @@ public:
     /// render target. The same pixels as draw(list), for the cost of what changed; SDL's
     /// software renderer and one that cannot draw into textures get draw(list).
     void drawChanges(const DrawList& list, bool whole = false);
+    /// Whether the render target keeps what was drawn into it from one frame to the next (a
+    /// window whose back buffer survives presenting): drawChanges then repaints straight into
+    /// it, with no picture of its own to copy over.
+    void setOutputKept(bool kept) { outputKept_ = kept; }
     /// Pixels the last drawChanges repainted in the kept picture (its whole area when it drew
     /// the frame whole).
     size_t repaintedPixels() const { return repainted_; }
@@ -103,6 +107,7 @@ private:
     TexturePtr canvas_;
     SDL_Point canvasSize_{0, 0};
     bool canvasUnsupported_ = false;
+    bool outputKept_ = false;
     size_t repainted_ = 0;
     DrawList canvasList_;
     std::vector<std::optional<Rect>> canvasBounds_, bounds_;

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include <SDL_image.h>
+
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlTestArt.h"
 
 namespace farm {
@@ -107,16 +110,20 @@ protected:
         if (!sdl) GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
         SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
         renderer = SdlRenderer::create(sdl.get(), art.catalog, log, {}, &error);
-        ASSERT_TRUE(renderer) << error;
-        for (TexturePtr* t : {&kept, &whole})
+        direct = SdlRenderer::create(sdl.get(), art.catalog, log, {}, &error);
+        ASSERT_TRUE(renderer && direct) << error;
+        direct->setOutputKept(true);
+        for (TexturePtr* t : {&kept, &whole, &keptOutput})
             t->reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                        kSide, kSide));
-        ASSERT_TRUE(kept && whole) << SDL_GetError();
+        ASSERT_TRUE(kept && whole && keptOutput) << SDL_GetError();
     }
     void TearDown() override {
         kept.reset();
         whole.reset();
+        keptOutput.reset();
         renderer.reset();
+        direct.reset();
         sdl.reset();
         window.reset();
     }
@@ -126,22 +133,30 @@ protected:
         SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kSide * 4);
         return px;
     }
+    /// Through a picture of the renderer's own, and straight into an output that keeps its
+    /// pixels (as a window whose back buffer survives presenting).
     void drawKept(const DrawList& list) {
         SDL_SetRenderTarget(sdl.get(), kept.get());
         renderer->drawChanges(list);
+        SDL_SetRenderTarget(sdl.get(), keptOutput.get());
+        direct->drawChanges(list);
     }
     void drawWhole(const DrawList& list) {
         SDL_SetRenderTarget(sdl.get(), whole.get());
         renderer->draw(list);
     }
-    /// The first pixel where the two pictures differ, or none.
+    /// The first pixel where a repainted picture differs from the whole frame, or none.
     ::testing::AssertionResult samePictures() {
-        const std::vector<Uint32> a = picture(kept.get()), b = picture(whole.get());
-        for (size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
-                return ::testing::AssertionFailure()
-                       << "at (" << i % kSide << ", " << i / kSide << ") the repainted picture has "
-                       << std::hex << a[i] << ", the whole frame " << b[i];
+        const std::vector<Uint32> b = picture(whole.get());
+        for (auto [target, how] : {std::pair{kept.get(), "through its own picture"},
+                                   std::pair{keptOutput.get(), "straight into the output"}}) {
+            const std::vector<Uint32> a = picture(target);
+            for (size_t i = 0; i < a.size(); ++i)
+                if (a[i] != b[i])
+                    return ::testing::AssertionFailure()
+                           << "at (" << i % kSide << ", " << i / kSide << ") the picture repainted "
+                           << how << " has " << std::hex << a[i] << ", the whole frame " << b[i];
+        }
         return ::testing::AssertionSuccess();
     }
 
@@ -150,8 +165,8 @@ protected:
     std::unique_ptr<SdlSession> session;
     WindowPtr window;
     RendererPtr sdl;
-    std::unique_ptr<SdlRenderer> renderer;
-    TexturePtr kept, whole;
+    std::unique_ptr<SdlRenderer> renderer, direct;
+    TexturePtr kept, whole, keptOutput;
 };
 
 TEST_P(KeptPictureTest, RepaintingTheChangeShowsWhatTheWholeFrameShows) {
@@ -178,6 +193,7 @@ TEST_P(KeptPictureTest, RepaintsAboutWhatChanged) {
     EXPECT_EQ(renderer->repaintedPixels(), size_t(kSide) * kSide) << "a first frame is whole";
     drawKept(after);
     const size_t repainted = renderer->repaintedPixels();
+    EXPECT_EQ(direct->repaintedPixels(), repainted);
     const std::string name = GetParam().name;
     // The 61 x 48 ball's place, or its old and new ones, with a pixel or two of margin.
     if (name == "nothing") {
@@ -190,6 +206,40 @@ TEST_P(KeptPictureTest, RepaintsAboutWhatChanged) {
         EXPECT_EQ(repainted, size_t(kSide) * kSide);
     } else {
         EXPECT_GT(repainted, 0u);
+    }
+}
+
+// The window on a display: whichever way it keeps its picture (its back buffer where it
+// survives presenting, as on Mesa's software rasterisers, else a picture of its own), a frame
+// repainted over the one before is the frame a fresh window draws whole. (A window's frame is
+// compared with a window's: a GPU may round edges into a texture a little differently.)
+TEST_P(KeptPictureTest, AWindowShowsTheWholeFrameAfterRepaintingTheChange) {
+    const DrawList before = firstFrame();
+    DrawList after = before;
+    GetParam().change(after);
+    WindowOptions options;
+    options.width = options.height = kSide;
+    options.vsync = false;
+    auto shot = [&](std::initializer_list<const DrawList*> frames, const char* name) {
+        std::string error;
+        auto shown = SdlWindow::open(options, art.catalog, log, {}, &error);
+        EXPECT_TRUE(shown) << error;
+        if (!shown) return SurfacePtr();
+        for (const DrawList* f : frames) shown->present(*f);
+        const auto file = art.dir() / name;
+        EXPECT_TRUE(shown->presentAndCapture(after, file, &error)) << error;
+        return SurfacePtr(IMG_Load(file.c_str()));
+    };
+    const SurfacePtr repainted = shot({&before, &after}, "repainted.png");
+    const SurfacePtr fresh = shot({}, "fresh.png");
+    ASSERT_TRUE(repainted && fresh) << IMG_GetError();
+    ASSERT_EQ(repainted->pitch, fresh->pitch);
+    for (int y = 0; y < kSide; ++y) {
+        const auto* a = static_cast<const Uint8*>(repainted->pixels) + y * repainted->pitch;
+        const auto* b = static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch;
+        for (int x = 0; x < repainted->pitch; ++x)
+            ASSERT_EQ(int(a[x]), int(b[x])) << "at (" << x / repainted->format->BytesPerPixel
+                                            << ", " << y << ")";
     }
 }
 
