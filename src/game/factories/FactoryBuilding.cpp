@@ -108,9 +108,14 @@ void FactoryBuilding::findCell() {
 
 void FactoryBuilding::resume() {
     const ManagerGame* mg = ManagerGame::Instance();
-    if (!mg || mg->idGiaidoan[size_t(idme)] != kProducing || !resumeRecipe()) return;
-    const std::optional<Recipe> r = recipe();
-    if (!r) return;
+    if (!mg || mg->idGiaidoan[size_t(idme)] != kProducing) return;
+    const std::optional<Recipe> r = resumeRecipe() ? recipe() : std::nullopt;
+    if (!r) {
+        // Idle in the save too, or every launch would warn of the same run again.
+        setState(kIdle);
+        ManagerGame::Instance()->clearStart(idme);
+        return;
+    }
     idgiaidoan = kProducing;
     if (mg->timeStartLuoi[size_t(idme)] != 0) timedachay = mg->elapsedAt(idme);
     timeclock = r->seconds - timedachay;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/factories/NhaMayThucAn.h"
-#include "game/scenes/FarmFactoryTestKit.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "game/tutorial/HuongDanbandau.h"
-#include "game/tutorial/TutorialTestKit.h"
+#include "kits/TutorialTestKit.h"
 #include "platform/render/SpriteAnimator.h"
 
 namespace farm {
@@ -127,7 +127,8 @@ TEST_F(FeedMillTest, ARecipeChosenDuringARunLeavesTheRunItsRecipe) {
     EXPECT_EQ(feed(2), 0);
 }
 
-// A stored recipe the mill does not have is ignored: the mill is idle and offers its recipes.
+// A stored recipe the mill does not have is ignored: the mill is idle, in the save too, so
+// the next launch does not warn again, and offers its recipes.
 TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
     for (int bad : {-1, 3, 1000}) {
         SCOPED_TRACE(bad);
@@ -140,6 +141,8 @@ TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
         EXPECT_TRUE(logged("unknown feed recipe " + std::to_string(bad)));
         EXPECT_EQ(mill().idgiaidoan, FactoryBuilding::kIdle);
         EXPECT_FALSE(mill().counting());
+        EXPECT_EQ(stored("idgiaidoan40"), FactoryBuilding::kIdle) << "idle in the save too";
+        EXPECT_EQ(stored("timestart40"), 0);
         tapMill();
         EXPECT_TRUE(shown("NhaMayThucAn.dailogchon"));
         fastForward(200);

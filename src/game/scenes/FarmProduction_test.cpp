@@ -8,7 +8,7 @@
 #include "game/factories/NhaMaySanXuat1.h"
 #include "game/factories/NhaMaySanXuat2.h"
 #include "game/factories/NhaMaySanXuat3.h"
-#include "game/scenes/FarmFactoryTestKit.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/core/DaiLogMainHouse.h"
 #include "game/factories/FactoryBuilding.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
