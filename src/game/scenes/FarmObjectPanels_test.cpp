@@ -8,7 +8,7 @@
 #include "game/animals/ChuongCs.h"
 #include "game/animals/ObjThucAnChuong.h"
 #include "game/core/ObjectPanel.h"
-#include "game/scenes/FarmFactoryTestKit.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 
