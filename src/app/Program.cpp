@@ -13,6 +13,8 @@
 
 #include "app/DataPaths.h"
 #include "app/SaveCommands.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -250,6 +252,7 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
     rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
+    rt.store->useRanges(&storedKeys());
     for (const auto& [key, value] : o.prefs) rt.store->setInt(key, value);
     rt.store->commit();
     return true;
@@ -305,7 +308,9 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     services.random = rt.random.get();
     services.log = &rt.log;
     services.audio = rt.audio.get();
-    services.language = deviceLanguageName(o.lang);
+    // The language chosen in the game holds at every launch; --lang, for this run only, over it.
+    services.language = textLanguageName(PlayerSettings(*rt.store, rt.log), o.lang.has_value(),
+                                         deviceLanguageName(o.lang));
     rt.engine = std::make_unique<Engine>(services);
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
