@@ -14,6 +14,7 @@
 #include "app/DataPaths.h"
 #include "app/SaveCommands.h"
 #include "game/core/PlayerSettings.h"
+#include "game/core/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -251,6 +252,7 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
     rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
+    rt.store->useRanges(&storedKeys());
     for (const auto& [key, value] : o.prefs) rt.store->setInt(key, value);
     rt.store->commit();
     return true;

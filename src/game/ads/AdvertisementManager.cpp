@@ -34,10 +34,11 @@ int AdvertisementManager::numberWatchDay() {
     PrefStore& store = engine().store();
     const int today = engine().clock().now().day;
     if (store.hasKey(kWatchesKey) && store.getInt(kDayKey) == today) {
+        // The store's table reads a count below 0 as 0: no gifts left today.
         const int left = store.getInt(kWatchesKey);
-        if (left >= 0 && left <= MaxWatch) return left;
+        if (left <= MaxWatch) return left;
         engine().log().warn("ads", "stored gifts left today " + std::to_string(left) +
-                                       " is outside 0 to " + std::to_string(MaxWatch) +
+                                       " is above " + std::to_string(MaxWatch) +
                                        ": ignored, the day starts again");
     }
     store.setInt(kWatchesKey, MaxWatch);

@@ -1,6 +1,6 @@
 #include "game/ads/AdvertisementManager.h"
 
-#include "game/ads/GiftTestKit.h"
+#include "kits/GiftTestKit.h"
 
 namespace farm {
 namespace {
@@ -23,15 +23,16 @@ TEST_F(Gifts, TheDayIsCheckedByDayOfMonthOnly) {
         int storedWatches, storedDay;  // -1: not stored
         LocalTime now;
         int expected;
-        bool logged;
+        const char* logged;  // a part of the log line, or none
     } cases[] = {
-        {"a fresh store", -1, -1, {2026, 3, 9, 8, 0, 0}, 4, false},
-        {"the same day", 1, 9, {2026, 3, 9, 23, 59, 0}, 1, false},
-        {"the same day of a later month", 1, 9, {2026, 4, 9, 8, 0, 0}, 1, false},
-        {"the next day", 0, 9, {2026, 3, 10, 0, 0, 1}, 4, false},
-        {"a count above MaxWatch", 7, 9, {2026, 3, 9, 8, 0, 0}, 4, true},
-        {"a negative count", -2, 9, {2026, 3, 9, 8, 0, 0}, 4, true},
-        {"a day that is no day", 2, 40, {2026, 3, 9, 8, 0, 0}, 4, false},
+        {"a fresh store", -1, -1, {2026, 3, 9, 8, 0, 0}, 4, nullptr},
+        {"the same day", 1, 9, {2026, 3, 9, 23, 59, 0}, 1, nullptr},
+        {"the same day of a later month", 1, 9, {2026, 4, 9, 8, 0, 0}, 1, nullptr},
+        {"the next day", 0, 9, {2026, 3, 10, 0, 0, 1}, 4, nullptr},
+        {"a count above MaxWatch", 7, 9, {2026, 3, 9, 8, 0, 0}, 4, "stored gifts left today 7"},
+        {"a negative count: none left", -2, 9, {2026, 3, 9, 8, 0, 0}, 0,
+         "stored NumberWatchDay = -2 is outside"},
+        {"a day that is no day", 2, 40, {2026, 3, 9, 8, 0, 0}, 4, "stored DayNow = 40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,7 +48,10 @@ TEST_F(Gifts, TheDayIsCheckedByDayOfMonthOnly) {
         EXPECT_EQ(manager().numberWatchDay(), c.expected);
         EXPECT_EQ(stored("NumberWatchDay"), c.expected);
         EXPECT_EQ(stored("DayNow"), c.storedDay == c.now.day ? c.storedDay : c.now.day);
-        EXPECT_EQ(logged("stored gifts left today"), c.logged);
+        EXPECT_EQ(logLines.size(), c.logged ? 1u : 0u) << ::testing::PrintToString(logLines);
+        if (c.logged) {
+            EXPECT_TRUE(logged(c.logged)) << ::testing::PrintToString(logLines);
+        }
         host.reset();
         ads.reset();
         engine.reset();

@@ -38,7 +38,7 @@ nlohmann::json slotJson(const OrderSlot& s, int secondsLeft) {
 
 void OrderBoard::Awake() {
     instance_ = ComponentRef<OrderBoard>(this);
-    store_.emplace(engine().store(), engine().log());
+    store_.emplace(engine().store());
     if (content) maker_.emplace(*content);
     else engine().log().error("orders", "the order board has no content tables; no orders");
     for (int i = 0; i < kSlots; ++i) {

@@ -11,7 +11,7 @@
 #include "game/core/Until.h"
 #include "game/orders/OrderCard.h"
 #include "game/orders/OrderMaker.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {
@@ -38,7 +38,7 @@ struct OrdersTest : testkit::FarmSceneTest {
     /// Slot 0 holds `o`, priced as the board prices orders, as if stored by an earlier run.
     void storeOrder(Order o) {
         OrderMaker(content).price(o);
-        OrderStore(*store, log).save(0, {o, 0, 0});
+        OrderStore(*store).save(0, {o, 0, 0});
     }
     void stock(const Order& o, int extra) {
         for (const OrderGood& g : o.goods) {
@@ -231,8 +231,8 @@ TEST_F(OrdersTest, ALevelUpFromADeliveryClosesTheBoardAndShowsTheLevelUp) {
 }
 
 TEST_F(OrdersTest, AStoredOrderOfUnknownGoodsIsDroppedForANewOne) {
-    OrderStore(*store, log).save(0, {{{{0, 42, 3}}, 100, 10}, 0, 0});
-    OrderStore(*store, log).save(1, {{{{2, 0, 3}}, 100, 10}, 0, 0});  // a feed
+    OrderStore(*store).save(0, {{{{0, 42, 3}}, 100, 10}, 0, 0});
+    OrderStore(*store).save(1, {{{{2, 0, 3}}, 100, 10}, 0, 0});  // a feed
     launch(3);
     EXPECT_TRUE(logged("slot 0"));
     EXPECT_TRUE(logged("slot 1"));
@@ -241,7 +241,7 @@ TEST_F(OrdersTest, AStoredOrderOfUnknownGoodsIsDroppedForANewOne) {
 }
 
 TEST_F(OrdersTest, AStoredRewardBelowTheGoodsWorthIsPricedAgain) {
-    OrderStore(*store, log).save(0, {{{{0, kWheat, 5}}, 1, 0}, 0, 0});
+    OrderStore(*store).save(0, {{{{0, kWheat, 5}}, 1, 0}, 0, 0});
     launch(3);
     EXPECT_GT(order(0).coins, OrderMaker(content).sellValue(order(0)).coins);
     EXPECT_EQ(stored("ordercoins0"), order(0).coins);

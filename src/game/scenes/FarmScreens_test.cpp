@@ -9,7 +9,7 @@
 #include "game/core/RewardFloaters.h"
 #include "game/core/ShopCs.h"
 #include "game/core/ShopLayout.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"

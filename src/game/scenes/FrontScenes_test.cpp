@@ -10,7 +10,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/PlayerSettings.h"
-#include "game/core/ServicesTestKit.h"
+#include "kits/ServicesTestKit.h"
 #include "game/core/TouchCamera.h"
 #include "game/frontend/BtMusic.h"
 #include "game/frontend/BtSetting.h"

@@ -152,16 +152,18 @@ bool PrefStore::load(std::string* error) {
 
 int PrefStore::getInt(std::string_view key, int def) const {
     auto it = values_.find(key);
-    return it == values_.end() ? def : it->second.value;
-}
-
-int PrefStore::getIntAtLeast(std::string_view key, int def, int least) const {
-    const int value = getInt(key, def);
-    if (value >= least) return value;
-    log_.warn(kSubsystem, "stored " + std::string(key) + " = " + std::to_string(value) +
-                              " is below " + std::to_string(least) + "; using " +
-                              std::to_string(least));
-    return least;
+    if (it == values_.end()) return def;
+    const Entry& entry = it->second;
+    const KeyRange* range = ranges_ ? ranges_->find(key) : nullptr;
+    if (!range || range->holds(entry.value)) return entry.value;
+    if (!entry.reported) {
+        entry.reported = true;
+        log_.warn(kSubsystem, "stored " + std::string(key) + " = " + std::to_string(entry.value) +
+                                  " is outside " + std::to_string(range->least) + " to " +
+                                  std::to_string(range->most) + "; using " +
+                                  std::to_string(range->safe));
+    }
+    return range->safe;
 }
 
 bool PrefStore::hasKey(std::string_view key) const { return values_.contains(key); }
@@ -174,6 +176,7 @@ void PrefStore::setInt(std::string_view key, int value) {
         return;
     } else {
         it->second.value = value;
+        it->second.reported = false;
     }
     if (!it->second.pending) {
         it->second.pending = true;

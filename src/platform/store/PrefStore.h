@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/store/StoreFile.h"
+#include "platform/store/StoredRanges.h"
 
 namespace farm {
 
@@ -51,10 +52,9 @@ public:
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
+    /// Reads through the ranges given to useRanges(): a stored value outside its key's range
+    /// reads as the key's safe value, with one log line per key; a missing key reads as `def`.
     int getInt(std::string_view key, int def = 0) const;
-    /// getInt for values that cannot go below `least` (counts, balances): a stored value
-    /// below it reads as `least`, with a warning. `def` must not be below `least`.
-    int getIntAtLeast(std::string_view key, int def, int least) const;
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
 
@@ -68,7 +68,11 @@ public:
     /// changed (a web page then copies it to the browser's storage).
     std::uint64_t writtenCommits() const { return writtenCommits_; }
 
-    /// Every key and value, sorted by key.
+    /// The keys the program stores and the values each may hold, consulted by every getInt;
+    /// null reads every value as stored. `ranges` must outlive the store.
+    void useRanges(const StoredRanges* ranges) { ranges_ = ranges; }
+
+    /// Every key and value as stored, sorted by key.
     std::vector<std::pair<std::string, int>> entries() const;
     const std::filesystem::path& file() const { return file_; }
 
@@ -88,6 +92,7 @@ private:
     struct Entry {
         int value;
         bool pending;
+        mutable bool reported = false;  // its value is out of range and was logged
     };
     // Hashes std::string and std::string_view alike, so lookups need no temporary string.
     struct KeyHash {
@@ -107,6 +112,7 @@ private:
     Log& log_;
     Connection conn_;
     Map values_;
+    const StoredRanges* ranges_ = nullptr;
     std::vector<Map::value_type*> pending_;  // map nodes stay put when the map rehashes
     int failedCommits_ = 0;                  // consecutive; the first one is logged
     std::uint64_t writtenCommits_ = 0;

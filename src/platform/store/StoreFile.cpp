@@ -80,8 +80,9 @@ std::string readStoreRow(sqlite3_stmt* select, std::string* key, int* value) {
 
 std::string printableKey(std::string_view key) {
     static constexpr char kHex[] = "0123456789abcdef";
+    constexpr std::size_t kShown = 64;  // a huge key from a damaged file stays a short line
     std::string out = "\"";
-    for (unsigned char c : key) {
+    for (unsigned char c : key.substr(0, kShown)) {
         if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
             out += "\\x";
             out += kHex[c >> 4];
@@ -91,6 +92,7 @@ std::string printableKey(std::string_view key) {
         }
     }
     out += '"';
+    if (key.size() > kShown) out += "... (" + std::to_string(key.size()) + " bytes)";
     return out;
 }
 

@@ -44,8 +44,8 @@ StatementPtr prepareStatement(sqlite3* db, const char* sql);
 /// integer`.
 std::string readStoreRow(sqlite3_stmt* select, std::string* key, int* value);
 
-/// A key as it appears in a message; control bytes are escaped so a key from a damaged file
-/// cannot break the line.
+/// A key as it appears in a message; control bytes are escaped and a long key is cut short, so
+/// a key from a damaged file cannot break or flood the line.
 std::string printableKey(std::string_view key);
 
 }  // namespace farm
