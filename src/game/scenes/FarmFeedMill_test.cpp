@@ -67,8 +67,8 @@ TEST_F(FeedMillTest, RecipeTwoIsStoredAtOnceAndItsRunMakesGoodTwo) {
     EXPECT_EQ(stored("idcayruong40"), 2) << "before any run";
     EXPECT_FALSE(shown("NhaMayThucAn.dailogchon"));
     ASSERT_TRUE(shown("NhaMayThucAn.objchay"));
-    EXPECT_EQ(text("NhaMayThucAn.showyeu1"), std::to_string(recipe(2).inputs[0].amount) + "/" +
-                                                 std::to_string(recipe(2).inputs[0].amount));
+    EXPECT_EQ(text("NhaMayThucAn.showyeu1"),
+              haveNeed(recipe(2).inputs[0].amount, recipe(2).inputs[0].amount));
     EXPECT_TRUE(runEnabled("NhaMayThucAn"));
     const int expBefore = exp();
     ASSERT_TRUE(tapUi("NhaMayThucAn.btchay"));
@@ -110,9 +110,14 @@ TEST_F(FeedMillTest, ARecipeChosenDuringARunLeavesTheRunItsRecipe) {
     stockFor(0);
     tapMill();
     ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[0]"));
-    tapMill();  // the dialog again, the panel still open
+    tapMill();
+    EXPECT_FALSE(shown("NhaMayThucAn.objchay")) << "the dialog again hides the panel";
+    ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[0]"));
     ASSERT_TRUE(tapUi("NhaMayThucAn.btchay"));
     ASSERT_EQ(mill().idgiaidoan, FactoryBuilding::kProducing);
+    // A dialog that shows during a run all the same (a tap on the producing mill shows its
+    // time instead).
+    engine->findAny("NhaMayThucAn.dailogchon")->setActive(true);
     ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[2]"));
     EXPECT_FALSE(shown("NhaMayThucAn.dailogchon"));
     EXPECT_FALSE(shown("NhaMayThucAn.objchay"));
