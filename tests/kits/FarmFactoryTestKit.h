@@ -73,6 +73,11 @@ struct FarmFactoryTest : FarmSceneTest {
         UiText* t = o ? o->get<UiText>() : nullptr;
         return t ? t->text : "(none)";
     }
+    /// A have/need text as the panel writes it: the sign, then "have / need".
+    static std::string haveNeed(int have, int need) {
+        return std::string(have >= need ? "\u2713 " : "\u2717 ") + std::to_string(have) + " / " +
+               std::to_string(need);
+    }
     /// The run button under `cls`: enabled, and its image colour.
     bool runEnabled(const std::string& cls) {
         return engine->find(cls + ".btchay")->get<UiButton>()->enabled();

@@ -64,7 +64,6 @@ private:
     void showItem(size_t i, bool unlocked);
     void showBar();
     void showLevelIn(UiText* text) const;
-    int readAtLeast(const std::string& key, int def, int least) const;
 
     int nbGiaiDoan = 6;
     int nbSocong = 150;

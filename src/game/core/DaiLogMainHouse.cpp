@@ -93,7 +93,7 @@ void DaiLogMainHouse::loadCounts(Group g) {
     g.counts.resize(g.inStock.size(), 0);
     const PrefStore& store = engine().store();
     for (size_t i = 0; i < g.counts.size(); ++i)
-        g.counts[i] = store.getIntAtLeast(g.keyPrefix + std::to_string(i), 0, 0);
+        g.counts[i] = store.getInt(g.keyPrefix + std::to_string(i), 0);
 }
 
 void DaiLogMainHouse::chooseLanguage() {

@@ -328,7 +328,7 @@ TEST_F(WarehouseTest, StockChangesAreStoredAndBadOnesRefused) {
     build();
     start();
     EXPECT_EQ(d->ltnbnhamay[1], 0) << "a negative stored count reads as none";
-    EXPECT_TRUE(logged("nbnhamay1 = -4"));
+    EXPECT_TRUE(logged("stored nbnhamay1 = -4"));
 
     EXPECT_FALSE(d->changeCount(DaiLogMainHouse::kCrops, 8, 1)) << "no crop 8 here";
     EXPECT_TRUE(d->changeCount(DaiLogMainHouse::kCrops, 3, 2));

@@ -1,6 +1,5 @@
 #include "game/core/ManagerGame.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/core/CoinAddMinus.h"
@@ -82,7 +81,9 @@ void ManagerGame::refreshClock() {
 
 int ManagerGame::elapsedAt(int id) const {
     if (id < 0 || id >= cellCount() || timeStartLuoi[size_t(id)] == 0) return 0;  // no timer
-    if (const int wall = wallStart_[size_t(id)]; wall != 0) return std::max(0, WallNow - wall);
+    // The store's table has turned a wall-clock start before 2020 into 0 (none): the game-clock
+    // start measures it instead. One ahead of the clock means the clock was set back.
+    if (const int wall = wallStart_[size_t(id)]; wall != 0) return wall <= WallNow ? WallNow - wall : 0;
     return gameClockElapsed(timeStartLuoi[size_t(id)], TimeNow, clockYear_, clockMonth_);
 }
 

@@ -69,7 +69,8 @@ public:
     int secondsLeft(int i) const;
 
 private:
-    bool checkSlot(int i);
+    /// Checks stored slot i against the tables; false: it names goods the board never asks for.
+    bool checkStored(int i);
     bool validOrder(const Order& o) const;
     void empty(int i, bool delivered);
     void refill();

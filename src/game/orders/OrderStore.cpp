@@ -2,30 +2,26 @@
 
 #include <string>
 
-#include "platform/device/Log.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {
 
 namespace {
 
-std::string keyOf(const StoredRange& range, int index) {
-    return index < 0 ? std::string(range.prefix) : range.prefix + std::to_string(index);
+std::string keyOf(const KeyRange& range, int index) {
+    return std::string(range.prefix) + (index < 0 ? std::string() : std::to_string(index));
 }
 
 int place(int slot, int j) { return slot * Order::kMaxGoods + j; }
 
+static_assert(orderkeys::kGroup.indexes == OrderStore::kSlots * Order::kMaxGoods &&
+                  orderkeys::kCoins.indexes == OrderStore::kSlots,
+              "the table of stored keys lists every place and slot of the board");
+
 }  // namespace
 
-int readStored(const PrefStore& store, Log& log, const StoredRange& range, int index) {
-    const std::string key = keyOf(range, index);
-    if (!store.hasKey(key)) return range.safe;
-    const int value = store.getInt(key, range.safe);
-    if (value >= range.min && value <= range.max) return value;
-    log.warn("orders", "stored " + key + " = " + std::to_string(value) + " is outside " +
-                           std::to_string(range.min) + " to " + std::to_string(range.max) +
-                           "; using " + std::to_string(range.safe));
-    return range.safe;
+int readStored(const PrefStore& store, const KeyRange& range, int index) {
+    return store.getInt(keyOf(range, index), range.safe);
 }
 
 OrderSlot OrderStore::load(int slot) const {
@@ -33,15 +29,15 @@ OrderSlot OrderStore::load(int slot) const {
     OrderSlot s;
     for (int j = 0; j < Order::kMaxGoods; ++j) {
         const int k = place(slot, j);
-        const int amount = readStored(store_, log_, kAmount, k);
+        const int amount = readStored(store_, kAmount, k);
         if (amount > 0)
             s.order.goods.push_back(
-                {readStored(store_, log_, kGroup, k), readStored(store_, log_, kItem, k), amount});
+                {readStored(store_, kGroup, k), readStored(store_, kItem, k), amount});
     }
-    s.order.coins = readStored(store_, log_, kCoins, slot);
-    s.order.exp = readStored(store_, log_, kExp, slot);
-    s.wallStart = readStored(store_, log_, kWallStart, slot);
-    s.wait = readStored(store_, log_, kWait, slot);
+    s.order.coins = readStored(store_, kCoins, slot);
+    s.order.exp = readStored(store_, kExp, slot);
+    s.wallStart = readStored(store_, kWallStart, slot);
+    s.wait = readStored(store_, kWait, slot);
     return s;
 }
 
@@ -61,9 +57,9 @@ void OrderStore::save(int slot, const OrderSlot& s) {
 }
 
 bool OrderStore::hintShown() const {
-    return readStored(store_, log_, orderkeys::kHint) == 1;
+    return readStored(store_, orderkeys::kHint) == 1;
 }
 
-void OrderStore::markHintShown() { store_.setInt(orderkeys::kHint.prefix, 1); }
+void OrderStore::markHintShown() { store_.setInt(keyOf(orderkeys::kHint, -1), 1); }
 
 }  // namespace farm

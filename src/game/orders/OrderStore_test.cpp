@@ -11,7 +11,7 @@ namespace {
 
 struct OrderStoreTest : testkit::ServicesTest {
     OrderStoreTest() { launch(); }
-    OrderStore keys() { return OrderStore(*store, log); }
+    OrderStore keys() { return OrderStore(*store); }
 };
 
 TEST_F(OrderStoreTest, ASlotReadsBackAsWritten) {
@@ -35,7 +35,7 @@ TEST_F(OrderStoreTest, ASlotReadsBackAsWritten) {
 TEST_F(OrderStoreTest, AValueOutsideItsRangeReadsAsTheSafeValueWithALogLine) {
     using namespace orderkeys;
     struct Case {
-        const StoredRange& range;
+        const KeyRange& range;
         int index;  // -1: a key without an index
         int stored;
         bool kept;
@@ -50,10 +50,10 @@ TEST_F(OrderStoreTest, AValueOutsideItsRangeReadsAsTheSafeValueWithALogLine) {
     };
     for (const Case& c : cases) {
         const std::string key =
-            c.index < 0 ? c.range.prefix : c.range.prefix + std::to_string(c.index);
+            std::string(c.range.prefix) + (c.index < 0 ? "" : std::to_string(c.index));
         store->setInt(key, c.stored);
         logLines.clear();
-        EXPECT_EQ(readStored(*store, log, c.range, c.index), c.kept ? c.stored : c.range.safe)
+        EXPECT_EQ(readStored(*store, c.range, c.index), c.kept ? c.stored : c.range.safe)
             << key << " = " << c.stored;
         EXPECT_EQ(logged(key + " = "), !c.kept) << key << " = " << c.stored;
     }

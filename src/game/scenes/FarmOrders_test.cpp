@@ -9,6 +9,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/Until.h"
+#include "game/orders/OrderCard.h"
 #include "game/orders/OrderMaker.h"
 #include "kits/FarmSceneTestKit.h"
 #include "platform/render/UiButton.h"
@@ -37,7 +38,7 @@ struct OrdersTest : testkit::FarmSceneTest {
     /// Slot 0 holds `o`, priced as the board prices orders, as if stored by an earlier run.
     void storeOrder(Order o) {
         OrderMaker(content).price(o);
-        OrderStore(*store, log).save(0, {o, 0, 0});
+        OrderStore(*store).save(0, {o, 0, 0});
     }
     void stock(const Order& o, int extra) {
         for (const OrderGood& g : o.goods) {
@@ -125,6 +126,9 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     EXPECT_EQ(stored("orderamount0"), 0);
     EXPECT_EQ(stored("orderwait0"), wait);
     EXPECT_TRUE(shownNow("OrderBoard.countdown[0]"));
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait));
+    pass(61);
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait - 61));
 }
 
 TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
@@ -227,8 +231,8 @@ TEST_F(OrdersTest, ALevelUpFromADeliveryClosesTheBoardAndShowsTheLevelUp) {
 }
 
 TEST_F(OrdersTest, AStoredOrderOfUnknownGoodsIsDroppedForANewOne) {
-    OrderStore(*store, log).save(0, {{{{0, 42, 3}}, 100, 10}, 0, 0});
-    OrderStore(*store, log).save(1, {{{{2, 0, 3}}, 100, 10}, 0, 0});  // a feed
+    OrderStore(*store).save(0, {{{{0, 42, 3}}, 100, 10}, 0, 0});
+    OrderStore(*store).save(1, {{{{2, 0, 3}}, 100, 10}, 0, 0});  // a feed
     launch(3);
     EXPECT_TRUE(logged("slot 0"));
     EXPECT_TRUE(logged("slot 1"));
@@ -237,10 +241,52 @@ TEST_F(OrdersTest, AStoredOrderOfUnknownGoodsIsDroppedForANewOne) {
 }
 
 TEST_F(OrdersTest, AStoredRewardBelowTheGoodsWorthIsPricedAgain) {
-    OrderStore(*store, log).save(0, {{{{0, kWheat, 5}}, 1, 0}, 0, 0});
+    OrderStore(*store).save(0, {{{{0, kWheat, 5}}, 1, 0}, 0, 0});
     launch(3);
     EXPECT_GT(order(0).coins, OrderMaker(content).sellValue(order(0)).coins);
     EXPECT_EQ(stored("ordercoins0"), order(0).coins);
+}
+
+TEST_F(OrdersTest, TheBoardLiesInsideTheWindowAtEverySizeWithItsCardsApart) {
+    const Vec2 sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {720, 1280}};
+    auto rectOf = [this](const std::string& name) {
+        GameObject* o = engine->findAny(name);
+        auto r = o ? engine->ui().screenRect(*o) : std::nullopt;
+        EXPECT_TRUE(r) << name << " is shown";
+        return r ? *r : Rect{};
+    };
+    auto inside = [](Rect r, Rect in) {
+        constexpr float e = 0.5f;
+        return r.x >= in.x - e && r.y >= in.y - e && r.x + r.w <= in.x + in.w + e &&
+               r.y + r.h <= in.y + in.h + e;
+    };
+    for (const Vec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        store->setInt("orderhint", 1);
+        engine->ui().setScreenSize(size);
+        launch(3);
+        const Rect window{0, 0, size.x, size.y};
+        EXPECT_TRUE(inside(rectOf("OrderBoard.open"), window));
+        board().open();
+        advance(1);
+        const Rect panel = rectOf("OrderBoard.dailog");
+        EXPECT_TRUE(inside(panel, window));
+        EXPECT_TRUE(inside(rectOf("OrderBoard.close"), window));
+        for (int i = 0; i < OrderBoard::kSlots; ++i) {
+            const std::string n = std::to_string(i);
+            const Rect card = rectOf("OrderBoard.order[" + n + "]");
+            EXPECT_TRUE(inside(card, panel)) << i;
+            EXPECT_TRUE(inside(rectOf("OrderBoard.deliver[" + n + "]"), card)) << i;
+            EXPECT_TRUE(inside(rectOf("OrderBoard.discard[" + n + "]"), card)) << i;
+            if (i == 0) continue;
+            const Rect before = rectOf("OrderBoard.order[" + std::to_string(i - 1) + "]");
+            EXPECT_TRUE(before.x + before.w <= card.x || before.y + before.h <= card.y)
+                << "card " << i << " stands clear of the one before";
+        }
+        board().close();
+        relaunch();
+        wipeStore();
+    }
 }
 
 TEST_F(OrdersTest, TheSameSeedGivesTheSameOrders) {

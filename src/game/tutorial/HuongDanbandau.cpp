@@ -3,11 +3,15 @@
 #include <string>
 
 #include "game/core/ManagerGame.h"
+#include "game/core/StoredKeys.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "platform/device/Log.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {
+
+static_assert(HuongDanbandau::kFlagCount == kTutorialFlags.indexes,
+              "the table of stored keys lists every step flag");
 
 namespace {
 
