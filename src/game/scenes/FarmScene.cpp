@@ -1,5 +1,6 @@
 #include "game/scenes/FarmScene.h"
 
+#include <array>
 #include <string>
 
 #include "game/content/GameContent.h"
@@ -148,8 +149,11 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     view.setSize(layout::openingHalfHeight(screen.x / screen.y));
     // Beyond the edges of the background art, seen from far back on upright screens: open sea.
     view.background = kOpenSea;
-    for (size_t i = 0; i < layout::kCameraBounds.size(); ++i)
-        e.create("TouchCamera.Moc[" + std::to_string(i) + "]").setPosition(layout::kCameraBounds[i]);
+    std::array<GameObject*, 4> bounds{};
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        bounds[i] = &e.create("TouchCamera.Moc[" + std::to_string(i) + "]");
+        bounds[i]->setPosition(layout::kCameraBounds[i]);
+    }
 
     GameObject& ground = e.create("ground");
     ground.add<SpriteRenderer>("ground/background").order = kGroundOrder;
@@ -160,7 +164,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     GameObject& datngoai = e.create("ManagerGame.datngoai");
     datngoai.add<SpriteRenderer>();
     mg.datngoai = &datngoai;
-    buildHouse(e);
+    GameObject& house = buildHouse(e);
 
     const int plotKind = content.kindOf(KindClass::FieldPlot);
     FarmHud hud = buildFarmHud(e, content, mg.ListImgStt[size_t(plotKind)]);
@@ -182,10 +186,10 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     LevelUpDialog dialog = buildLevelUpDialog(e, content);
     ConTrollerExpLv& levels = e.create("ConTrollerExpLv").add<ConTrollerExpLv>();
     wireLevels(levels, hud, dialog, camera, content);
-    buildShop(e, content);
-    buildWarehouse(e, content);
+    buildShop(e, content, mg, levels, *hud.canvas);
+    buildWarehouse(e, content, house);
     buildOrderBoard(e, content, *hud.canvas);
-    buildFrontend(e, content, camera);
+    buildFrontend(e, content, camera, bounds, *hud.btback);
     FixedTexts texts(e, content);
     buildExitBox(e, texts);
     // Above the first play's screen blocker: music, sound and quitting are never held back.
