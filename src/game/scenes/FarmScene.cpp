@@ -86,8 +86,8 @@ void fillManagerTables(ManagerGame& mg, const GameContent& content) {
     mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
 }
 
-// The grid's cells under one parent, numbered by CodeInsMap.
-void buildGrid(Engine& e, CodeInsMap& map) {
+// The grid's cells under one parent, numbered by CodeInsMap; returns the parent.
+GameObject& buildGrid(Engine& e, CodeInsMap& map) {
     GameObject& chadat = e.create("HuongDanbandau.chadat");
     const PolygonShape cellShape = diamond(1, 1, 0.02f);
     for (int i = 0; i < layout::kCellCount; ++i) {
@@ -101,6 +101,7 @@ void buildGrid(Engine& e, CodeInsMap& map) {
         mark.add<SpriteRenderer>("grid/cell_mark").order = kCellMarkOrder;
         map.luoi.push_back(&cell);
     }
+    return chadat;
 }
 
 GameObject& buildHouse(Engine& e) {
@@ -140,7 +141,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     GameObject& managerObject = e.create("ManagerGame");
     ManagerGame& mg = managerObject.add<ManagerGame>();
     fillManagerTables(mg, content);
-    e.create("HuongDanbandau").add<HuongDanbandau>();
+    HuongDanbandau& tutorial = e.create("HuongDanbandau").add<HuongDanbandau>();
 
     GameObject& camera = e.create("Main Camera");
     camera.setPosition(layout::kCameraStart);
@@ -159,7 +160,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     ground.add<SpriteRenderer>("ground/background").order = kGroundOrder;
 
     CodeInsMap& map = e.create("CodeInsMap").add<CodeInsMap>();
-    buildGrid(e, map);
+    GameObject& grid = buildGrid(e, map);
     mg.charuong = &e.create("ManagerGame.charuong");
     GameObject& datngoai = e.create("ManagerGame.datngoai");
     datngoai.add<SpriteRenderer>();
@@ -197,7 +198,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     settings.add<Canvas>().sortOrder = kSettingsSortOrder;
     buildSettings(e, texts, settings, kSettingsTop);
     buildGift(e, content, *hud.gift);
-    buildTutorialGuide(e, content);
+    buildTutorialGuide(e, content, {tutorial, grid, house, camera, *hud.canvas, *hud.btback});
 }
 
 }  // namespace farm
