@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "game/core/FarmRun.h"
 #include "game/orders/OrderMaker.h"
 #include "game/orders/OrderStore.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +23,7 @@ public:
     static constexpr int kSlots = OrderStore::kSlots;
 
     /// Set at creation; null once the scene is gone.
-    static OrderBoard* Instance() { return instance_.get(); }
+    static OrderBoard* Instance() { return FarmRun::find<OrderBoard>(); }
 
     // ---- scene data ----------------------------------------------------------------------
     const GameContent* content = nullptr;  ///< the tables orders are drawn from (required)
@@ -81,7 +82,6 @@ private:
     Sequence freeCamera();
     int wallNow() const;
 
-    static inline ComponentRef<OrderBoard> instance_;
     std::optional<OrderStore> store_;
     std::optional<OrderMaker> maker_;
     std::array<OrderSlot, kSlots> slots_{};
