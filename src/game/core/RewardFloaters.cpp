@@ -16,11 +16,7 @@ constexpr float kFloaterPx = 54;
 constexpr double kStackSeconds = 0.1;  // rewards this close in time count as earned together
 }  // namespace
 
-void RewardFloaters::Awake() { instance_ = this; }
-
-void RewardFloaters::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
-}
+void RewardFloaters::Awake() { FarmRun::of(engine()).claim(*this); }
 
 Vec2 RewardFloaters::canvasPoint(RewardOrigin from) const {
     const Ui& ui = engine().ui();

@@ -6,6 +6,7 @@
 // came from.
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -23,7 +24,7 @@ public:
     enum class Counter { Coins, Experience };
 
     /// Set at creation; null before and once the scene is gone.
-    static RewardFloaters* Instance() { return instance_.get(); }
+    static RewardFloaters* Instance() { return FarmRun::find<RewardFloaters>(); }
 
     ObjectRef coinCounter;          ///< the HUD control coin floaters fly to
     ObjectRef xpCounter;            ///< the HUD control experience floaters fly to
@@ -35,7 +36,6 @@ public:
 
     /// Takes Instance. The floaters become children of this object, which must be a canvas.
     void Awake() override;
-    void OnDestroy() override;
 
     /// Starts one floater of "+amount" from `from` to the counter; nothing for amounts ≤ 0.
     void fly(Counter to, int amount, RewardOrigin from);
@@ -45,7 +45,6 @@ public:
     Vec2 counterPoint(Counter c) const;
 
 private:
-    static inline ComponentRef<RewardFloaters> instance_;
     // Rewards earned together at one place (coins and experience of one harvest) stack
     // upward, a line apart, rather than printing over each other.
     Vec2 stackFrom_;

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "game/core/FarmRun.h"
 #include "game/orders/OrderMaker.h"
 #include "game/orders/OrderStore.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +23,7 @@ public:
     static constexpr int kSlots = OrderStore::kSlots;
 
     /// Set at creation; null once the scene is gone.
-    static OrderBoard* Instance() { return instance_.get(); }
+    static OrderBoard* Instance() { return FarmRun::find<OrderBoard>(); }
 
     // ---- scene data ----------------------------------------------------------------------
     const GameContent* content = nullptr;  ///< the tables orders are drawn from (required)
@@ -68,7 +69,8 @@ public:
     int secondsLeft(int i) const;
 
 private:
-    bool checkSlot(int i);
+    /// Checks stored slot i against the tables; false: it names goods the board never asks for.
+    bool checkStored(int i);
     bool validOrder(const Order& o) const;
     void empty(int i, bool delivered);
     void refill();
@@ -78,7 +80,6 @@ private:
     Sequence freeCamera();
     int wallNow() const;
 
-    static inline ComponentRef<OrderBoard> instance_;
     std::optional<OrderStore> store_;
     std::optional<OrderMaker> maker_;
     std::array<OrderSlot, kSlots> slots_{};

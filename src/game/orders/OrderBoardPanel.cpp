@@ -93,8 +93,9 @@ struct Builder {
 
     void waiting(GameObject& card, OrderCard& view, int slot) {
         GameObject& w = filling(e, "waiting", card);
-        image(control(e, "clock", w, kCentre, {0, -60}, {150, 150}), "ui/icon_clock", false);
-        GameObject& t = control(e, indexed("countdown", slot), w, kCentre, {0, 80}, {440, 130});
+        // Clear of the pin on an upright card, the shortest.
+        image(control(e, "clock", w, kCentre, {0, -50}, {124, 124}), "ui/icon_clock", false);
+        GameObject& t = control(e, indexed("countdown", slot), w, kCentre, {0, 72}, {440, 120});
         text(t, "", 46, false, kCardText).maxLines = 2;
         view.waiting = &w;
         view.countdown = t.get<UiText>();
@@ -123,12 +124,13 @@ struct Builder {
     GameObject& hint(GameObject& canvas) {
         GameObject& h = filling(e, "OrderBoard.hint", canvas);
         image(h, "ui/panel_dark_overlay");
-        // Below the board's own title, so the two ribbons do not stack.
-        GameObject& box = control(e, "box", h, kCentre, {0, 70}, {1000, 560});
+        // Its heading inside the note, so that it never stacks on the board's own ribbon.
+        GameObject& box = control(e, "box", h, kCentre, {0, 40}, {1000, 600});
         box.get<UiRect>()->fitMargin = kFitMargin;
         image(box, "ui/panel");
-        titleRibbon(e, box, say("orders.hintTitle"));
-        text(control(e, "text", box, {0.5f, 0}, {0, 100}, {880, 290}), say("orders.hint"), 44,
+        text(control(e, "title", box, {0.5f, 0}, {0, 36}, {880, 80}), say("orders.hintTitle"), 60,
+             false, kCardText).maxLines = 1;
+        text(control(e, "text", box, {0.5f, 0}, {0, 130}, {880, 290}), say("orders.hint"), 44,
              false, kCardText);
         labelButton(e, "OrderBoard.closeHint", box, {0.5f, 1}, {0, -40}, {340, 116},
                     "ui/btn_green", say("orders.ok"), 52, bound(board, &OrderBoard::closeHint));

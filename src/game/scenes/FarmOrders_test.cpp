@@ -9,6 +9,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/Until.h"
+#include "game/orders/OrderCard.h"
 #include "game/orders/OrderMaker.h"
 #include "kits/FarmSceneTestKit.h"
 #include "platform/render/UiButton.h"
@@ -125,6 +126,9 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     EXPECT_EQ(stored("orderamount0"), 0);
     EXPECT_EQ(stored("orderwait0"), wait);
     EXPECT_TRUE(shownNow("OrderBoard.countdown[0]"));
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait));
+    pass(61);
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait - 61));
 }
 
 TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
@@ -241,6 +245,48 @@ TEST_F(OrdersTest, AStoredRewardBelowTheGoodsWorthIsPricedAgain) {
     launch(3);
     EXPECT_GT(order(0).coins, OrderMaker(content).sellValue(order(0)).coins);
     EXPECT_EQ(stored("ordercoins0"), order(0).coins);
+}
+
+TEST_F(OrdersTest, TheBoardLiesInsideTheWindowAtEverySizeWithItsCardsApart) {
+    const Vec2 sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {720, 1280}};
+    auto rectOf = [this](const std::string& name) {
+        GameObject* o = engine->findAny(name);
+        auto r = o ? engine->ui().screenRect(*o) : std::nullopt;
+        EXPECT_TRUE(r) << name << " is shown";
+        return r ? *r : Rect{};
+    };
+    auto inside = [](Rect r, Rect in) {
+        constexpr float e = 0.5f;
+        return r.x >= in.x - e && r.y >= in.y - e && r.x + r.w <= in.x + in.w + e &&
+               r.y + r.h <= in.y + in.h + e;
+    };
+    for (const Vec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        store->setInt("orderhint", 1);
+        engine->ui().setScreenSize(size);
+        launch(3);
+        const Rect window{0, 0, size.x, size.y};
+        EXPECT_TRUE(inside(rectOf("OrderBoard.open"), window));
+        board().open();
+        advance(1);
+        const Rect panel = rectOf("OrderBoard.dailog");
+        EXPECT_TRUE(inside(panel, window));
+        EXPECT_TRUE(inside(rectOf("OrderBoard.close"), window));
+        for (int i = 0; i < OrderBoard::kSlots; ++i) {
+            const std::string n = std::to_string(i);
+            const Rect card = rectOf("OrderBoard.order[" + n + "]");
+            EXPECT_TRUE(inside(card, panel)) << i;
+            EXPECT_TRUE(inside(rectOf("OrderBoard.deliver[" + n + "]"), card)) << i;
+            EXPECT_TRUE(inside(rectOf("OrderBoard.discard[" + n + "]"), card)) << i;
+            if (i == 0) continue;
+            const Rect before = rectOf("OrderBoard.order[" + std::to_string(i - 1) + "]");
+            EXPECT_TRUE(before.x + before.w <= card.x || before.y + before.h <= card.y)
+                << "card " << i << " stands clear of the one before";
+        }
+        board().close();
+        relaunch();
+        wipeStore();
+    }
 }
 
 TEST_F(OrdersTest, TheSameSeedGivesTheSameOrders) {

@@ -26,9 +26,6 @@ namespace {
 
 class FrontScenes : public testkit::ServicesTest {
 protected:
-    FrontScenes() { resetSwitches(); }
-    ~FrontScenes() override { resetSwitches(); }
-
     void open(const std::string& scene, std::string language = "English") {
         launch(std::move(language));
         registerGameScenes(*engine, FARM_DATA_DIR);
@@ -42,7 +39,6 @@ protected:
     /// Closes the game; the next launch starts on a device whose channels are all on.
     void relaunch() {
         close();
-        resetSwitches();
         audio.music().setEnabled(true);
         for (int i = 0; i < AudioSystem::kEffectChannels; ++i) audio.effect(i).setEnabled(true);
     }
@@ -55,10 +51,6 @@ protected:
         int n = 0;
         for (const std::string& line : logLines) n += line.find("level controller on") != std::string::npos;
         return n;
-    }
-    static void resetSwitches() {
-        BtMusic::onMusic = true;
-        BtVolumm::on = true;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/content/GameContent.h"
+#include "game/core/FarmRun.h"
 #include "game/frontend/PlayerOptions.h"
 #include "game/scenes/FarmScene.h"
 #include "game/scenes/LoadingScene.h"
@@ -12,6 +13,7 @@
 namespace farm {
 
 void registerGameScenes(Engine& engine, const std::filesystem::path& dataDir) {
+    FarmRun::of(engine);  // the game's run begins with its engine (see FarmRun)
     // Loaded once for the run: every load of a scene builds from the same checked tables.
     auto content = std::make_shared<const GameContent>(GameContent::load(dataDir));
     // Each scene is built with the player's text size and motion in effect, so that what it
