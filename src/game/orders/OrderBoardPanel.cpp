@@ -139,10 +139,11 @@ struct Builder {
     }
 };
 
-/// The HUD's button, left of the shop's; while locked, a ribbon names the level it opens at,
-/// and a tick marks it while an order can be delivered.
+/// The HUD's button, above the shop's: on a narrow canvas the bottom row has no room beside
+/// the shovel and back buttons. While locked, a ribbon names the level it opens at, and a
+/// tick marks it while an order can be delivered.
 GameObject& openButton(Engine& e, GameObject& hud, OrderBoard& board, const std::string& level) {
-    GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-206, -30}, {156, 156});
+    GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-30, -206}, {156, 156});
     b.addName("OrderBoard.btOpen");
     image(b, "ui/btn_round");
     b.add<UiButton>().onClick = bound(board, &OrderBoard::open);
