@@ -139,7 +139,8 @@ struct Builder {
     }
 };
 
-/// The HUD's button, left of the shop's; while locked, a ribbon names the level it opens at.
+/// The HUD's button, left of the shop's; while locked, a ribbon names the level it opens at,
+/// and a tick marks it while an order can be delivered.
 GameObject& openButton(Engine& e, GameObject& hud, OrderBoard& board, const std::string& level) {
     GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-206, -30}, {156, 156});
     b.addName("OrderBoard.btOpen");
@@ -150,6 +151,10 @@ GameObject& openButton(Engine& e, GameObject& hud, OrderBoard& board, const std:
     image(tag, "ui/title_ribbon", false);
     text(control(e, "text", tag, kCentre, {0, -4}, {150, 50}), level, 32, true).maxLines = 1;
     board.lockTag = &tag;
+    GameObject& ready = control(e, "OrderBoard.readyMark", b, {1, 0}, {-4, 4}, {60, 60});
+    image(ready, "ui/mark_ok", false);
+    ready.setActive(false);
+    board.readyMark = &ready;
     return b;
 }
 

@@ -101,6 +101,8 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     warehouse().changeCount(0, 1, 4);  // a good the order does not ask for
     const int coinsBefore = coins(), expBefore = ConTrollerExpLv::Instance()->number[1];
     const Order worth = OrderMaker(content).sellValue(o);
+    frames(1);
+    EXPECT_TRUE(shownNow("OrderBoard.readyMark")) << "the HUD's button says an order is ready";
     board().open();
     frames(2);
     ASSERT_TRUE(board().canDeliver(0));
@@ -137,6 +139,8 @@ TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
     const Order o = order(0);
     stock(o, 0);
     warehouse().changeCount(0, kCorn, -1);  // one corn short
+    board().discard(1);  // the other orders, which the stock might serve, out of the way
+    board().discard(2);
     board().open();
     frames(2);
     EXPECT_FALSE(engine->findAny("OrderBoard.deliver[0]")->get<UiButton>()->interactable);
@@ -149,6 +153,7 @@ TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
     EXPECT_EQ(warehouse().count(0, kWheat), 3);
     EXPECT_EQ(warehouse().count(0, kCorn), 1);
     EXPECT_EQ(coins(), coinsBefore);
+    EXPECT_FALSE(shownNow("OrderBoard.readyMark"));
 }
 
 TEST_F(OrdersTest, ADiscardedSlotHoldsANewOrderAfterItsWaitAlsoAcrossARelaunch) {
