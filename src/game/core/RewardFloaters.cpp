@@ -55,6 +55,10 @@ void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     text(f, "+" + std::to_string(amount) + (coins ? "" : expSuffix), kFloaterPx, true,
          coins ? kGold : kXpBlue)
         .outline = true;  // reads over grass, sky and panels alike
+    if (e.services().reducedMotion) {  // read where it was earned, for as long as it would fly
+        e.destroy(&f, kRiseSeconds + kFlySeconds);
+        return;
+    }
     e.tweens().add(f, TweenManager::Property::LocalPosition, {start.x, start.y - kRise, 0},
                    kRiseSeconds, Ease::OutQuad, now, [&e, ref = ObjectRef(&f), end] {
                        GameObject* self = ref.get();

@@ -1,6 +1,7 @@
 #pragma once
 // "+10" and "+2 XP" rising from where a reward was earned, then flying to the HUD counter that
-// takes it (the coins or the experience bar), where they vanish. It lives on the HUD's canvas;
+// takes it (the coins or the experience bar), where they vanish; with less motion they stand
+// where the reward was earned for as long and then vanish. It lives on the HUD's canvas;
 // the wallet and the level controller start a floater when their caller says where the reward
 // came from.
 #include <string>

@@ -186,6 +186,28 @@ TEST_F(FrontScenes, TheLanguageButtonSwitchesEveryTextAtOnceAndStoresTheChoice) 
     EXPECT_EQ(store->getInt(PlayerSettings::kLanguageKey), 1);
 }
 
+TEST_F(FrontScenes, TextSizeAndMotionButtonsStoreTheirChoiceAndRebuildTheSceneWithIt) {
+    open("1");
+    auto press = [this](const char* button) {
+        ASSERT_TRUE(tap("BtSetting.click"));
+        run(0.6);
+        ASSERT_TRUE(tap(button));
+        run(kFrame);
+    };
+    for (int size : {125, 150, 100}) {
+        SCOPED_TRACE(size);
+        press("PlayerOptions.nextTextSize");
+        EXPECT_EQ(store->getInt(PlayerSettings::kTextSizeKey), size);
+        EXPECT_FLOAT_EQ(engine->ui().controlScale(), float(size) / 100);
+        EXPECT_EQ(engine->sceneName(), "Title");
+    }
+    for (bool still : {true, false}) {
+        press("PlayerOptions.toggleMotion");
+        EXPECT_EQ(store->getInt(PlayerSettings::kReducedMotionKey), still ? 1 : 0);
+        EXPECT_EQ(engine->services().reducedMotion, still);
+    }
+}
+
 TEST_F(FrontScenes, BackKeyTwiceOpensAndClosesTheExitBoxAndFreesTheCamera) {
     open("Farm");
     back();

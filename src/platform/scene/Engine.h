@@ -54,6 +54,9 @@ struct Services {
     HostBridge* host = nullptr;  // null: native calls are logged and answer defaults
     std::string language = "English";  // device language name: "English" or "Vietnamese"
     std::string platform = "Desktop";  // the running platform's name ("Android" on phones)
+    /// The player asked for less motion: tweens take their end value at once and ambient
+    /// animation holds still.
+    bool reducedMotion = false;
 };
 
 class Engine {
@@ -190,7 +193,7 @@ private:
     std::unique_ptr<Log> ownLog_;
     GameTime time_;
     Scheduler scheduler_;
-    TweenManager tweens_;
+    TweenManager tweens_{&services_.reducedMotion};
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Ui> ui_;
