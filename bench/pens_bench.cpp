@@ -40,12 +40,12 @@ struct Farm {
     GameContent content = GameContent::load(FARM_DATA_DIR);
     SpriteCatalog art = SpriteCatalog::load(std::string(FARM_DATA_DIR) + "/art");
     DrawList list;
+    std::vector<std::string> logged;  // kept off the benchmark's output (and alive while logged into)
 
     explicit Farm(bool pens) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        std::vector<std::string> quiet;
-        log.captureInto(quiet);
+        log.captureInto(logged);
         std::string error;
         store = PrefStore::open(dir / "prefs.db", log, &error);
         store->setInt("kthd17", 1);
