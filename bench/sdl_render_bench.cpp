@@ -8,19 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
-#include "game/content/GameContent.h"
-#include "game/scenes/FarmScene.h"
+#include "BenchFarm.h"
 #include "platform/device/Log.h"
-#include "platform/device/Network.h"
-#include "platform/device/Random.h"
-#include "platform/device/WallClock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/SpriteRenderer.h"
@@ -28,7 +22,6 @@
 #include "platform/render/UiRect.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/store/PrefStore.h"
 
 namespace farm {
 namespace {
@@ -261,53 +254,20 @@ void BM_FarmFrameWhileZooming(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmFrameWhileZooming)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-/// The game's farm scene with every free cell of the grid a field of growing crops (all
-/// eleven, at every stage), as a player's farm late in the game.
-struct PlayedFarm {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("render-bench-farm-" + std::to_string(getpid()));
-    Log log;
-    FakeClock clock{LocalTime{2026, 3, 9, 14, 3, 7}};
-    FixedNetwork network{true};
-    Random random{1};
-    std::unique_ptr<PrefStore> store;
-    std::unique_ptr<Engine> engine;
-    GameContent content = GameContent::load(FARM_DATA_DIR);
-    SpriteCatalog catalog = SpriteCatalog::load(FARM_DATA_DIR "/art");
-    DrawList list;
-    std::vector<std::string> logged;  // kept off the benchmark's output
-
-    PlayedFarm() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        log.captureInto(logged);
-        std::string error;
-        store = PrefStore::open(dir / "prefs.db", log, &error);
-        for (int step = 0; step <= 17; ++step) store->setInt("kthd" + std::to_string(step), 1);
-        const int now = 9 * 86400 + 14 * 3600;
-        for (int cell = 0; cell < 256; ++cell) {
-            const std::string n = std::to_string(cell);
-            store->setInt("id" + n, 1);
-            store->setInt("idgiaidoan" + n, 2);  // growing
-            store->setInt("idcayruong" + n, cell % 11);
-            store->setInt("timestart" + n, now - 37 * cell);
-        }
-        Services s;
-        s.store = store.get();
-        s.clock = &clock;
-        s.log = &log;
-        s.network = &network;
-        s.random = &random;
-        engine = std::make_unique<Engine>(s);
-        engine->ui().setCatalog(&catalog);
-        engine->registerScene("Farm", [this](Engine& e) { buildFarmScene(e, content); });
-        engine->loadScene("Farm");
-    }
-    ~PlayedFarm() {
-        engine.reset();
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
+/// The game's farm with every cell of the grid a field of growing crops (all eleven, at every
+/// stage), as a player's farm late in the game.
+struct PlayedFarm : BenchFarm {
+    PlayedFarm()
+        : BenchFarm([](PrefStore& store) {
+              for (int step = 0; step <= 17; ++step) store.setInt("kthd" + std::to_string(step), 1);
+              for (int cell = 0; cell < 256; ++cell) {
+                  const std::string n = std::to_string(cell);
+                  store.setInt("id" + n, 1);
+                  store.setInt("idgiaidoan" + n, 2);  // growing
+                  store.setInt("idcayruong" + n, cell % 11);
+                  store.setInt("timestart" + n, kNow - 37 * cell);
+              }
+          }) {}
 };
 
 double cpuSeconds() {
@@ -326,7 +286,7 @@ void BM_FilledFarmFrameVsBareLoop(benchmark::State& state) {
     farm.engine->ui().setScreenSize({1280, 720});
     auto frame = [&] {
         farm.engine->step(1.0 / 60);
-        buildDrawList(*farm.engine, farm.catalog, farm.list);
+        buildDrawList(*farm.engine, farm.art, farm.list);
         target.draw(farm.list);
         farm.engine->endFrame();
     };
