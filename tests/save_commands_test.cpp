@@ -2,6 +2,7 @@
 // `--import-save FILE` on the data directory `--data-dir` names.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -74,7 +75,35 @@ TEST_F(SaveCommands, ExportThenImportRoundTripsTheWholeSave) {
     EXPECT_EQ(backup->getInt("coinshow"), 3);
 }
 
-TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndTheSaveIsUntouched) {
+// Played on nine different days, the save's folder keeps a copy from each of the last seven
+// first launches, and each one imports as a whole save.
+TEST_F(SaveCommands, NineDaysOfPlayKeepSevenDailyBackupsThatEachImport) {
+    const fs::path quit = dir.path / "quit.farm";
+    std::ofstream(quit) << "quit\n";
+    for (int day = 10; day <= 18; ++day) {
+        const std::string clock = "2026-03-" + std::to_string(day) + "T09:00:00";
+        ASSERT_EQ(testkit::runFarm(played, {"--clock", clock, "--pref",
+                                            "coinshow=" + std::to_string(day)}, quit),
+                  0);
+    }
+    std::vector<fs::path> backups;
+    for (const auto& entry : fs::directory_iterator(played / "backups")) backups.push_back(entry);
+    std::sort(backups.begin(), backups.end());
+    ASSERT_EQ(backups.size(), 7u);
+    EXPECT_EQ(backups.front().filename(), "prefs-2026-03-12.sqlite");
+    EXPECT_EQ(backups.back().filename(), "prefs-2026-03-18.sqlite");
+    for (const fs::path& backup : backups) {
+        SCOPED_TRACE(backup.filename().string());
+        const fs::path restored = dir.path / ("restored-" + backup.stem().string());
+        ASSERT_EQ(command(restored, "--import-save", backup), 0) << readFile(errors);
+        const int day = std::stoi(backup.stem().string().substr(14));
+        // The first launch of a day copies the save before that run's changes.
+        EXPECT_EQ(testkit::savedPrefs(restored).at("coinshow"), day - 1);
+        EXPECT_EQ(testkit::savedPrefs(restored).at("idgiaidoan100"), 1) << "the session's plot";
+    }
+}
+
+TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndNothingIsTouched) {
     const fs::path file = dir.path / "farm.sqlite";
     ASSERT_EQ(command(played, "--export-save", file), 0) << readFile(errors);
     const std::string exported = readFile(file);
@@ -99,6 +128,15 @@ TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndTheSaveIsUntouched) {
         EXPECT_EQ(readFile(played / "prefs.sqlite"), save);
         EXPECT_EQ(std::distance(fs::directory_iterator(played), fs::directory_iterator()), 1)
             << "nothing written beside the save";
+    }
+    // Nor does an export replace a file that is not a save of this game.
+    for (const fs::path& other : {foreign, dir.path / "play.farm"}) {
+        SCOPED_TRACE(other);
+        const std::string before = readFile(other);
+        EXPECT_EQ(command(played, "--export-save", other), 2);
+        const std::string said = readFile(errors);
+        EXPECT_EQ(said.rfind("farm: " + other.string() + ": not replaced", 0), 0u) << said;
+        EXPECT_EQ(readFile(other), before);
     }
 }
 

@@ -36,6 +36,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/RasterDiskCache.h"
+#include "platform/store/DailyBackups.h"
 #include "platform/store/PrefStore.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserAudio.h"
@@ -52,6 +53,8 @@ namespace farm {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kUnsavedStatus = 3;  // the run ended with changes it could not write
+constexpr int kDailyBackups = 7;   // a week of copies of the save
 #ifdef __EMSCRIPTEN__
 constexpr bool kInBrowser = true;
 #else
@@ -250,6 +253,12 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
     else rt.network = std::make_unique<SystemNetwork>();
 #endif
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
+    // A page keeps its save in the browser's storage, where copies would only take room.
+    if (!kInBrowser) {
+        const std::string today = formatLocalTime(rt.clock->now()).substr(0, 10);
+        if (std::string why; !backUpForTheDay(saveFile(o), today, kDailyBackups, &why))
+            rt.log.warn("store", "no backup of the save today: " + why);
+    }
     rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
     rt.store->useRanges(&storedKeys());
@@ -426,9 +435,11 @@ int runProgram(const Options& o) {
 #endif
     const int status = play(o, rt, backend);
     const bool saved = rt.store->commit();
-    if (!saved) rt.log.error("store", "the last writes could not be saved");
     // A quit signal is a normal end once the save is flushed; otherwise it says what ended us.
     if (quitSignalNumber() != 0 && !saved) return 128 + quitSignalNumber();
+    // Closing the store says how many changes are lost, naming the save; the status tells a
+    // caller that the run was not kept.
+    if (!saved && status == 0) return kUnsavedStatus;
     return status;
 }
 

@@ -19,9 +19,6 @@ namespace farm::testkit {
 
 class FrontendTest : public ServicesTest {
 protected:
-    FrontendTest() { resetGlobals(); }
-    ~FrontendTest() override { resetGlobals(); }
-
     static const GameContent& content() {
         static const GameContent loaded = GameContent::load(FARM_DATA_DIR);
         return loaded;
@@ -54,13 +51,6 @@ protected:
 
     GameObject* camera = nullptr;
     GameObject* backButton = nullptr;
-
-private:
-    static void resetGlobals() {
-        ControllerShowThongbao::checkdoiqua = false;
-        BtMusic::onMusic = true;
-        BtVolumm::on = true;
-    }
 };
 
 }  // namespace farm::testkit

@@ -15,17 +15,31 @@ constexpr const char* kPendingKey = "RewardPending";
 }  // namespace
 
 void AdvertisementManager::Awake() {
-    if (instance_) {
+    if (!FarmRun::of(engine()).claim(*this)) {
         engine().destroy(&gameObject());
         return;
     }
-    instance_ = this;
     engine().keepAcrossScenes(gameObject());
     if (AdService* ads = engine().services().ads)
         rewardBasedVideo = ads->createAdvert(AdFormat::RewardedVideo, IdRewardedVideoAndroid);
     else
         engine().log().info("ads", "no advertising service: no rewarded-video gift");
-    if (numberWatchDay() > 0) RequestRewardedVideo();
+    if (numberWatchDay() > 0) askForVideo();
+    checkAtMidnight();
+}
+
+void AdvertisementManager::askForVideo() {
+    if (!asked_) RequestRewardedVideo();
+}
+
+void AdvertisementManager::checkAtMidnight() {
+    const LocalTime now = engine().clock().now();
+    const int sinceMidnight = now.hour * 3600 + now.minute * 60 + now.second;
+    // A second past midnight, so that the clock reads the new day.
+    invoke([this] {
+        numberWatchDay();
+        checkAtMidnight();
+    }, double(86400 - sinceMidnight + 1));
 }
 
 void AdvertisementManager::OnDestroy() { rewardBasedVideo.reset(); }
@@ -43,6 +57,8 @@ int AdvertisementManager::numberWatchDay() {
     }
     store.setInt(kWatchesKey, MaxWatch);
     store.setInt(kDayKey, today);
+    // The day changed with the game open: the new day's gifts need a video to show.
+    if (MaxWatch > 0) askForVideo();
     return MaxWatch;
 }
 
@@ -60,6 +76,7 @@ void AdvertisementManager::setRewardPending(bool pending) {
 
 void AdvertisementManager::RequestRewardedVideo() {
     if (!rewardBasedVideo) return;
+    asked_ = true;
     AdEvents& ev = rewardBasedVideo->events;
     ev.loaded = [this] { OnAdLoaded(); };
     ev.failedToLoad = [this](const std::string&) { OnAdFailedToLoad(); };
@@ -77,8 +94,9 @@ void AdvertisementManager::OnAdLoaded() {
     if (ControlAdvertisement* gift = ControlAdvertisement::instance()) gift->ShowEffectGift();
 }
 
-// A failed load waits for the next closed video or the next launch: nothing is retried.
-void AdvertisementManager::OnAdFailedToLoad() {}
+// A failed load waits for the next closed video, the next day or the next launch: nothing is
+// retried at once.
+void AdvertisementManager::OnAdFailedToLoad() { asked_ = false; }
 
 void AdvertisementManager::OnAdStarted() {}
 
@@ -90,9 +108,10 @@ void AdvertisementManager::OnAdRewarded() {
 
 void AdvertisementManager::OnAdClosed() {
     if (rewardBasedVideo) rewardBasedVideo->events = {};
+    asked_ = false;
     ControlAdvertisement* gift = ControlAdvertisement::instance();
     if (gift) gift->HideEffectGift();
-    if (numberWatchDay() > 0) RequestRewardedVideo();
+    if (numberWatchDay() > 0) askForVideo();
     else if (gift) gift->ShowDayUsedUp();  // a press then says the day's gifts are used up
 }
 

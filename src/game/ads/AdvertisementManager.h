@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Component.h"
 
@@ -18,7 +19,7 @@ namespace farm {
 class AdvertisementManager final : public Component {
 public:
     /// The one live manager; null before the first and once its object is destroyed.
-    static AdvertisementManager* instance() { return instance_.get(); }
+    static AdvertisementManager* instance() { return FarmRun::find<AdvertisementManager>(); }
 
     /// Ad unit of the rewarded video, in the service's form (account/unit); a setting.
     std::string IdRewardedVideoAndroid = "desktop/rewarded";
@@ -28,13 +29,15 @@ public:
     int MaxWatch = 4;
 
     /// Creation: the single-instance rule, kept across scene loads (its object must be a
-    /// root), then the first request while watches remain. The gift controller may not
-    /// exist yet; its handlers skip it until it does.
+    /// root), then the first request while watches remain, and a read of the count at each
+    /// midnight so that a new day's gifts come while the game stays open. The gift
+    /// controller may not exist yet; its handlers skip it until it does.
     void Awake() override;
     void OnDestroy() override;
 
     /// The watches left today. Reading performs the daily reset: a count stored on another
-    /// day of month (or out of range) becomes MaxWatch, stored with today's day.
+    /// day of month (or above MaxWatch) becomes MaxWatch, stored with today's day, and a
+    /// video is asked for unless one is on its way; a count below 0 is none.
     int numberWatchDay();
     void setNumberWatchDay(int watches);
 
@@ -56,7 +59,12 @@ public:
     void OnAdClosed();
 
 private:
-    static inline ComponentRef<AdvertisementManager> instance_;
+    /// Asks for a video unless one is loading or loaded.
+    void askForVideo();
+    /// Reads the count just after the next local midnight, and again at each one after.
+    void checkAtMidnight();
+
+    bool asked_ = false;  // a video is loading or loaded: asked for, not yet closed or failed
 };
 
 }  // namespace farm

@@ -90,6 +90,31 @@ TEST_F(Gifts, FourVideosADayThenNoRequestAndTheNoWatchesNotification) {
     EXPECT_EQ(manager().numberWatchDay(), 4);
 }
 
+// The day's gifts used up late in the evening, the game left open across midnight: the new
+// day's gifts come with a video, and the gift works again without a relaunch.
+TEST_F(Gifts, ANewDaysGiftsComeWhileTheGameStaysOpen) {
+    clock.set({2026, 3, 9, 23, 50, 0});
+    start();
+    run(kLoad);
+    for (int i = 0; i < 4; ++i) takeGift();
+    ASSERT_EQ(stored("NumberWatchDay"), 0);
+    ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift"));
+    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "YOU HAVE FINISHED VIEWING THE DAY");
+    while (clock.now().day == 9) run(1);
+    run(1 + kLoad);  // the count is read a second past midnight
+    EXPECT_EQ(stored("NumberWatchDay"), 4);
+    EXPECT_EQ(stored("DayNow"), 10);
+    EXPECT_EQ(videosLoaded(), 5) << "a video was asked for at midnight";
+    ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift"));
+    EXPECT_TRUE(shown("ControlAdvertisement.DlogQuestion"))
+        << text("ControlAdvertisement.NotificationText");
+    ASSERT_TRUE(tap("ControlAdvertisement.ButtonYes"));
+    run(kVideo);
+    ASSERT_TRUE(tap("AdOverlay.close"));
+    run(kFrame);
+    EXPECT_EQ(stored("NumberWatchDay"), 3);
+}
+
 TEST_F(Gifts, TheCoinsComeOnTheConfirmNotAtTheVideosEnd) {
     start();
     run(kLoad);

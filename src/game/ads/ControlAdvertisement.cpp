@@ -10,11 +10,10 @@
 namespace farm {
 
 void ControlAdvertisement::Start() {
-    if (instance_) {
+    if (!FarmRun::of(engine()).claim(*this)) {
         engine().destroy(&gameObject());
         return;
     }
-    instance_ = this;
     if (QuestionText) QuestionText->text = texts().question;
     if (CongratulateText) CongratulateText->text = texts().congratulate;
     // The manager outlives scenes: its video may have loaded before this farm was built.

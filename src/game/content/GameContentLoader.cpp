@@ -29,6 +29,7 @@ constexpr std::string_view kRequiredTexts =
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "
     "gift.confirm gift.yes gift.no loading.title title.play title.name title.tagline "
     "settings.music settings.sound settings.exit settings.languageCode settings.language "
+    "settings.textSize settings.motionFull settings.motionReduced "
     "exit.question "
     "exit.yes exit.no exit.thanks tutorial.welcome tutorial.seeds tutorial.harvest "
     "tutorial.sell tutorial.sellTap tutorial.decoration tutorial.openShop "

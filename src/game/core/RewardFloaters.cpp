@@ -16,11 +16,7 @@ constexpr float kFloaterPx = 54;
 constexpr double kStackSeconds = 0.1;  // rewards this close in time count as earned together
 }  // namespace
 
-void RewardFloaters::Awake() { instance_ = this; }
-
-void RewardFloaters::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
-}
+void RewardFloaters::Awake() { FarmRun::of(engine()).claim(*this); }
 
 Vec2 RewardFloaters::canvasPoint(RewardOrigin from) const {
     const Ui& ui = engine().ui();
@@ -64,6 +60,10 @@ void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     text(f, label, kFloaterPx, true,
          coins ? kGold : kXpBlue)
         .outline = true;  // reads over grass, sky and panels alike
+    if (e.services().reducedMotion) {  // read where it was earned, for as long as it would fly
+        e.destroy(&f, kRiseSeconds + kFlySeconds);
+        return;
+    }
     e.tweens().add(f, TweenManager::Property::LocalPosition, {start.x, start.y - kRise, 0},
                    kRiseSeconds, Ease::OutQuad, now, [&e, ref = ObjectRef(&f), end] {
                        GameObject* self = ref.get();

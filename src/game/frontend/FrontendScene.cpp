@@ -155,8 +155,8 @@ void addSoundSwitches(Engine& e, GameObject& musicButton, GameObject& soundButto
     wire(musicButton, &music);
     wire(soundButton, &volume);
     // Run-wide switches, so reading them is safe in any scene.
-    e.inspector().add("BtMusic.onMusic", [] { return nlohmann::json(BtMusic::onMusic); });
-    e.inspector().add("BtVolumm.on", [] { return nlohmann::json(BtVolumm::on); });
+    e.inspector().add("BtMusic.onMusic", [] { return nlohmann::json(bool(BtMusic::onMusic)); });
+    e.inspector().add("BtVolumm.on", [] { return nlohmann::json(bool(BtVolumm::on)); });
 }
 
 void buildFrontend(Engine& e, const GameContent& content, GameObject& camera) {

@@ -37,13 +37,13 @@ nlohmann::json slotJson(const OrderSlot& s, int secondsLeft) {
 // ---- creation ------------------------------------------------------------------------------
 
 void OrderBoard::Awake() {
-    if (!instance_) instance_ = ComponentRef<OrderBoard>(this);
+    FarmRun::of(engine()).claim(*this);
     store_.emplace(engine().store());
     if (content) maker_.emplace(*content);
     else engine().log().error("orders", "the order board has no content tables; no orders");
     for (int i = 0; i < kSlots; ++i) {
         slots_[size_t(i)] = store_->load(i);
-        if (!slots_[size_t(i)].order.empty() && !checkSlot(i)) {
+        if (!slots_[size_t(i)].order.empty() && !checkStored(i)) {
             engine().log().warn("orders", "stored order of slot " + std::to_string(i) +
                                               " names goods the game does not offer; dropped");
             slots_[size_t(i)] = OrderSlot{};
@@ -62,10 +62,9 @@ void OrderBoard::Awake() {
 }
 
 void OrderBoard::OnDestroy() {
-    if (instance_.get() != this) return;
+    if (Instance() != this) return;
     farmHooks().removeBackClosable(this);
     engine().inspector().remove("OrderBoard.orders");
-    instance_ = {};
 }
 
 bool OrderBoard::validOrder(const Order& o) const {
@@ -83,15 +82,16 @@ bool OrderBoard::validOrder(const Order& o) const {
     return true;
 }
 
-bool OrderBoard::checkSlot(int i) {
+bool OrderBoard::checkStored(int i) {
     OrderSlot& s = slots_[size_t(i)];
     if (!validOrder(s.order)) return false;
-    // An order never pays less than selling its goods would.
+    // An order pays at least the board's price for its goods, whatever an older or edited
+    // save says.
     Order fair = s.order;
     maker_->price(fair);
     if (s.order.coins < fair.coins || s.order.exp < fair.exp) {
         engine().log().warn("orders", "stored reward of slot " + std::to_string(i) +
-                                          " is below its goods' worth; priced again");
+                                          " is below the board's price for its goods; priced again");
         s.order.coins = std::max(s.order.coins, fair.coins);
         s.order.exp = std::max(s.order.exp, fair.exp);
         store_->save(i, s);
@@ -106,6 +106,9 @@ void OrderBoard::Start() {
 }
 
 void OrderBoard::Update() {
+    bool ready = false;
+    for (int i = 0; i < kSlots; ++i) ready = ready || canDeliver(i);
+    readyMark.setActive(ready && unlocked());
     const int now = level();
     if (now == levelSeen_) return;
     const bool rose = now > levelSeen_;
@@ -265,13 +268,13 @@ void OrderBoard::restartTimer() {
 Sequence OrderBoard::timer() {
     for (;;) {
         refill();
-        // Open, the cards count down each second; closed, the timer sleeps until the next
-        // slot is due, so a farm at rest stays at rest.
+        // Open, a waiting slot's card counts down each second; closed, the timer sleeps until
+        // the next slot is due, so a farm at rest stays at rest.
         double next = kIdleTick;
         for (int i = 0; i < kSlots; ++i)
             if (slots_[size_t(i)].order.empty() && unlocked())
-                next = std::min(next, double(std::max(1, secondsLeft(i))));
-        co_await wait(isOpen() ? 1.0 : next);
+                next = std::min(next, isOpen() ? 1.0 : double(std::max(1, secondsLeft(i))));
+        co_await wait(next);
     }
 }
 

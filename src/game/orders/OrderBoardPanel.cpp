@@ -93,8 +93,9 @@ struct Builder {
 
     void waiting(GameObject& card, OrderCard& view, int slot) {
         GameObject& w = filling(e, "waiting", card);
-        image(control(e, "clock", w, kCentre, {0, -60}, {150, 150}), "ui/icon_clock", false);
-        GameObject& t = control(e, indexed("countdown", slot), w, kCentre, {0, 80}, {440, 130});
+        // Clear of the pin on an upright card, the shortest.
+        image(control(e, "clock", w, kCentre, {0, -50}, {124, 124}), "ui/icon_clock", false);
+        GameObject& t = control(e, indexed("countdown", slot), w, kCentre, {0, 72}, {440, 120});
         text(t, "", 46, false, kCardText).maxLines = 2;
         view.waiting = &w;
         view.countdown = t.get<UiText>();
@@ -123,12 +124,13 @@ struct Builder {
     GameObject& hint(GameObject& canvas) {
         GameObject& h = filling(e, "OrderBoard.hint", canvas);
         image(h, "ui/panel_dark_overlay");
-        // Below the board's own title, so the two ribbons do not stack.
-        GameObject& box = control(e, "box", h, kCentre, {0, 70}, {1000, 560});
+        // Its heading inside the note, so that it never stacks on the board's own ribbon.
+        GameObject& box = control(e, "box", h, kCentre, {0, 40}, {1000, 600});
         box.get<UiRect>()->fitMargin = kFitMargin;
         image(box, "ui/panel");
-        titleRibbon(e, box, say("orders.hintTitle"));
-        text(control(e, "text", box, {0.5f, 0}, {0, 100}, {880, 290}), say("orders.hint"), 44,
+        text(control(e, "title", box, {0.5f, 0}, {0, 36}, {880, 80}), say("orders.hintTitle"), 60,
+             false, kCardText).maxLines = 1;
+        text(control(e, "text", box, {0.5f, 0}, {0, 130}, {880, 290}), say("orders.hint"), 44,
              false, kCardText);
         labelButton(e, "OrderBoard.closeHint", box, {0.5f, 1}, {0, -40}, {340, 116},
                     "ui/btn_green", say("orders.ok"), 52, bound(board, &OrderBoard::closeHint));
@@ -137,9 +139,14 @@ struct Builder {
     }
 };
 
-/// The HUD's button, left of the shop's; while locked, a ribbon names the level it opens at.
+/// The HUD's button, left of the shop's, or above it upright, where the bottom row has no
+/// room beside the shovel and back buttons once the text is large. While locked, a ribbon
+/// names the level it opens at, and a tick marks it while an order can be delivered.
 GameObject& openButton(Engine& e, GameObject& hud, OrderBoard& board, const std::string& level) {
-    GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-206, -30}, {156, 156});
+    constexpr Vec2 kSize{156, 156};
+    GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-206, -30}, kSize);
+    b.add<UiOrientationLayout>().add(b, {kSize, Vec2{1, 1}, Vec2{-206, -30}},
+                                     {kSize, Vec2{1, 1}, Vec2{-30, -206}});
     b.addName("OrderBoard.btOpen");
     image(b, "ui/btn_round");
     b.add<UiButton>().onClick = bound(board, &OrderBoard::open);
@@ -148,6 +155,10 @@ GameObject& openButton(Engine& e, GameObject& hud, OrderBoard& board, const std:
     image(tag, "ui/title_ribbon", false);
     text(control(e, "text", tag, kCentre, {0, -4}, {150, 50}), level, 32, true).maxLines = 1;
     board.lockTag = &tag;
+    GameObject& ready = control(e, "OrderBoard.readyMark", b, {1, 0}, {-4, 4}, {60, 60});
+    image(ready, "ui/mark_ok", false);
+    ready.setActive(false);
+    board.readyMark = &ready;
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/Until.h"
+#include "game/orders/OrderCard.h"
 #include "game/orders/OrderMaker.h"
 #include "kits/FarmSceneTestKit.h"
 #include "platform/render/UiButton.h"
@@ -100,6 +101,8 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     warehouse().changeCount(0, 1, 4);  // a good the order does not ask for
     const int coinsBefore = coins(), expBefore = ConTrollerExpLv::Instance()->number[1];
     const Order worth = OrderMaker(content).sellValue(o);
+    frames(1);
+    EXPECT_TRUE(shownNow("OrderBoard.readyMark")) << "the HUD's button says an order is ready";
     board().open();
     frames(2);
     ASSERT_TRUE(board().canDeliver(0));
@@ -125,6 +128,9 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     EXPECT_EQ(stored("orderamount0"), 0);
     EXPECT_EQ(stored("orderwait0"), wait);
     EXPECT_TRUE(shownNow("OrderBoard.countdown[0]"));
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait));
+    pass(61);
+    EXPECT_EQ(text("OrderBoard.countdown[0]"), "New order in " + minutesSeconds(wait - 61));
 }
 
 TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
@@ -133,6 +139,8 @@ TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
     const Order o = order(0);
     stock(o, 0);
     warehouse().changeCount(0, kCorn, -1);  // one corn short
+    board().discard(1);  // the other orders, which the stock might serve, out of the way
+    board().discard(2);
     board().open();
     frames(2);
     EXPECT_FALSE(engine->findAny("OrderBoard.deliver[0]")->get<UiButton>()->interactable);
@@ -145,6 +153,7 @@ TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
     EXPECT_EQ(warehouse().count(0, kWheat), 3);
     EXPECT_EQ(warehouse().count(0, kCorn), 1);
     EXPECT_EQ(coins(), coinsBefore);
+    EXPECT_FALSE(shownNow("OrderBoard.readyMark"));
 }
 
 TEST_F(OrdersTest, ADiscardedSlotHoldsANewOrderAfterItsWaitAlsoAcrossARelaunch) {
@@ -241,6 +250,60 @@ TEST_F(OrdersTest, AStoredRewardBelowTheGoodsWorthIsPricedAgain) {
     launch(3);
     EXPECT_GT(order(0).coins, OrderMaker(content).sellValue(order(0)).coins);
     EXPECT_EQ(stored("ordercoins0"), order(0).coins);
+}
+
+TEST_F(OrdersTest, TheBoardLiesInsideTheWindowAtEverySizeWithItsCardsApart) {
+    const Vec2 sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {720, 1280}};
+    auto rectOf = [this](const std::string& name) {
+        GameObject* o = engine->findAny(name);
+        auto r = o ? engine->ui().screenRect(*o) : std::nullopt;
+        EXPECT_TRUE(r) << name << " is shown";
+        return r ? *r : Rect{};
+    };
+    auto inside = [](Rect r, Rect in) {
+        constexpr float e = 0.5f;
+        return r.x >= in.x - e && r.y >= in.y - e && r.x + r.w <= in.x + in.w + e &&
+               r.y + r.h <= in.y + in.h + e;
+    };
+    auto apart = [](Rect a, Rect b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (const Vec2 size : sizes)
+      for (const float textScale : {1.f, 1.5f}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + " text " +
+                     std::to_string(textScale));
+        store->setInt("orderhint", 1);
+        engine->ui().setScreenSize(size);
+        engine->ui().setControlScale(textScale);
+        launch(3);
+        const Rect window{0, 0, size.x, size.y};
+        const Rect button = rectOf("OrderBoard.open");
+        EXPECT_TRUE(inside(button, window));
+        engine->findAny("ManagerGame.btback")->setActive(true);  // as in a placing mode
+        frames(1);
+        for (const char* other : {"ShopCs.ClickBtShop", "ManagerGame.toggleShovel",
+                                  "ManagerGame.btback", "modePanel", "coinPill"})
+            EXPECT_TRUE(apart(button, rectOf(other))) << "the board's button clear of " << other;
+        board().open();
+        advance(1);
+        const Rect panel = rectOf("OrderBoard.dailog");
+        EXPECT_TRUE(inside(panel, window));
+        EXPECT_TRUE(inside(rectOf("OrderBoard.close"), window));
+        for (int i = 0; i < OrderBoard::kSlots; ++i) {
+            const std::string n = std::to_string(i);
+            const Rect card = rectOf("OrderBoard.order[" + n + "]");
+            EXPECT_TRUE(inside(card, panel)) << i;
+            EXPECT_TRUE(inside(rectOf("OrderBoard.deliver[" + n + "]"), card)) << i;
+            EXPECT_TRUE(inside(rectOf("OrderBoard.discard[" + n + "]"), card)) << i;
+            if (i == 0) continue;
+            const Rect before = rectOf("OrderBoard.order[" + std::to_string(i - 1) + "]");
+            EXPECT_TRUE(before.x + before.w <= card.x || before.y + before.h <= card.y)
+                << "card " << i << " stands clear of the one before";
+        }
+        board().close();
+        relaunch();
+        wipeStore();
+    }
 }
 
 TEST_F(OrdersTest, TheSameSeedGivesTheSameOrders) {

@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialPanels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,8 @@ constexpr int kMapHandOrder = 9000;   // in the "move" layer: above every map ob
 constexpr Vec2 kHandSize{150, 190};
 constexpr Vec2 kRingSize{170, 170};
 constexpr float kPanelWidth = 1040;
+constexpr float kGuideTextMost = 62;  // reference px at 100 %: what a guide's text grows to
+constexpr float kHudSide = 150;  // reference px the HUD's side buttons take from each edge
 constexpr float kTextPx = 46;
 constexpr float kPadding = 40;
 constexpr Vec2 kButtonSize{340, 116};
@@ -106,6 +109,13 @@ public:
     GameObject& panel(GameObject& parent, const std::string& message, float px,
                       float width = kPanelWidth, const std::string& buttonText = {},
                       std::function<void()> onClick = {}, const std::string& buttonName = {}) {
+        // Never wider than the room between the HUD's side buttons: at the larger text sizes
+        // the canvas is narrower than the panels are drawn for, and the text then takes more
+        // lines instead of running under the buttons.
+        width = std::min(width, e_.ui().canvasSize().x - 2 * (kHudSide + GuideHint::kMargin));
+        // A guide's text is large already: at the larger text sizes it grows only so far, so
+        // that the panel still finds room beside what it points at on a small window.
+        px = std::min(px, kGuideTextMost / e_.ui().controlScale());
         const float textW = width - 2 * kPadding;
         const float textH = textHeight(message, px, textW);
         const bool withButton = !buttonText.empty();

@@ -4,7 +4,9 @@
 // scale (its height grows and shrinks by `pulse` over `pulseSeconds`) and an optional turn
 // about z. A clip without turning leaves the object turned where it was; one without
 // breathing leaves the scale to others (a tap's bounce). Clips run on game time, so they
-// pause with the game and a headless run reproduces them exactly.
+// pause with the game and a headless run reproduces them exactly. While the player asks for
+// less motion (Services::reducedMotion) a clip holds its first look, without breathing or
+// turning.
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,6 +47,8 @@ public:
 
 private:
     void apply();
+    /// Less motion: the clip's first look at the resting scale, turned where it is.
+    void holdStill();
     /// Asks the engine for the step where this clip next changes the object.
     void requestNextStep();
 

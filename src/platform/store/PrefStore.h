@@ -42,8 +42,9 @@ public:
     /// A file that cannot be opened or is not a preference store gives nullptr and a message
     /// naming the file in *error (which may be null); such a file is never removed or
     /// overwritten. A read-only file, or a file in a read-only folder, opens (with a warning);
-    /// so does a missing file in a read-only folder, as an empty store. Commits then fail
-    /// until the file and its folder are writable again. `log` must outlive the store.
+    /// so does a missing file in a read-only folder, as an empty store, and a store on a disk
+    /// too full (or failing) to take its write-ahead log. Commits then fail until the file
+    /// and its folder are writable and the disk has room again. `log` must outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log,
                                            std::string* error);
 
@@ -85,8 +86,10 @@ private:
         StatementPtr begin, upsert, end, rollback;
         bool readOnly() const;
     };
-    // Read-write where the file and its folder allow it, else read-only.
-    static bool connect(const std::filesystem::path& file, Connection& out, std::string* error);
+    // Read-write where the file, its folder and the disk allow it, else read-only; when the
+    // disk is the reason (full, or failing), *diskFault holds SQLite's word for it.
+    static bool connect(const std::filesystem::path& file, Connection& out,
+                        std::string* diskFault, std::string* error);
     static bool setUp(const std::filesystem::path& file, Connection& out, std::string* error);
 
     struct Entry {
@@ -115,6 +118,7 @@ private:
     const StoredRanges* ranges_ = nullptr;
     std::vector<Map::value_type*> pending_;  // map nodes stay put when the map rehashes
     int failedCommits_ = 0;                  // consecutive; the first one is logged
+    bool diskFull_ = false;                  // the last open found no room to write
     std::uint64_t writtenCommits_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/device/Log.h"
+#include "platform/store/FullDisk.h"
 #include "platform/store/ReadOnlyMarks.h"
 
 namespace farm {
@@ -332,6 +333,43 @@ TEST_F(ReadOnlyPrefStoreTest, ALogThatCannotBeReadStopsTheOpen) {
     auto store = open();
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("coinshow"), 520);
+}
+
+// A disk with no room opens as a read-only folder does: the game plays with its changes in
+// memory and writes them once there is room again, whether the disk was full at the open or
+// filled up during play.
+TEST_F(PrefStoreTest, OnAFullDiskChangesWaitInMemoryUntilThereIsRoom) {
+    struct Case { const char* name; bool saved, fullAtOpen; };
+    for (const Case& c : {Case{"full at the open of a save", true, true},
+                          Case{"full at the first open", false, true},
+                          Case{"filled up during play", true, false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.saved) open()->setInt("coinshow", 7);
+        testkit::FullDisk disk;
+        disk.setFull(c.fullAtOpen);
+        lines.clear();
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getInt("coinshow"), c.saved ? 7 : 0);
+        EXPECT_EQ(countContaining(lines, " cannot be written ("), c.fullAtOpen ? 1 : 0)
+            << ::testing::PrintToString(lines);
+        disk.setFull(true);
+        store->setInt("id100", 1);
+        for (int frame = 0; frame < 200; ++frame) EXPECT_FALSE(store->commit());
+        EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1)
+            << ::testing::PrintToString(lines);
+        disk.setFull(false);
+        int frames = 0;
+        while (!store->commit() && frames < 100) ++frames;
+        EXPECT_LE(frames, 60) << "written within a second of frames once there is room";
+        EXPECT_EQ(countContaining(lines, "saved again"), 1);
+        store.reset();
+        auto reopened = open();
+        EXPECT_EQ(reopened->getInt("id100"), 1);
+        EXPECT_EQ(reopened->getInt("coinshow"), c.saved ? 7 : 0);
+    }
 }
 
 TEST_F(PrefStoreTest, StoredValuesThatAreNotIntsAreIgnoredWithALogLine) {
