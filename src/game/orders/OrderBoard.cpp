@@ -106,6 +106,9 @@ void OrderBoard::Start() {
 }
 
 void OrderBoard::Update() {
+    bool ready = false;
+    for (int i = 0; i < kSlots; ++i) ready = ready || canDeliver(i);
+    readyMark.setActive(ready && unlocked());
     const int now = level();
     if (now == levelSeen_) return;
     const bool rose = now > levelSeen_;

@@ -31,6 +31,7 @@ public:
     ObjectRef dailog;      ///< the panel
     ObjectRef btOpen;      ///< the HUD's board button (a UiButton)
     ObjectRef lockTag;     ///< on the button while the board is locked: the level it opens at
+    ObjectRef readyMark;   ///< on the button while some order can be delivered
     ObjectRef hint;        ///< the first-use hint, over the panel
     std::array<ObjectRef, kSlots> order;    ///< the slots' cards
     std::array<ObjectRef, kSlots> deliverButton;  ///< each card's deliver button
@@ -40,7 +41,8 @@ public:
     /// Shows the button's lock, fills the slots that are due and starts their timer.
     void Start() override;
     /// Follows the level: the button unlocks at level 3, and a level-up closes the board as it
-    /// closes the warehouse, so that the level-up dialog shows.
+    /// closes the warehouse, so that the level-up dialog shows. Marks the button while an
+    /// order can be delivered.
     void Update() override;
     void OnDestroy() override;
 
