@@ -213,6 +213,23 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
     }
 }
 
+TEST_F(FarmScreensTest, WithLessMotionAFloaterStandsWhereTheRewardWasEarnedThenGoes) {
+    launchAt({1280, 720});
+    engine->services().reducedMotion = true;
+    const Vec3 plot = layout::cellCentre(100);
+    CoinAddMinus::coincs()->addCoin(10, RewardOrigin::world(plot));
+    frames(1);
+    GameObject* f = engine->find("RewardFloater");
+    ASSERT_TRUE(f);
+    const ObjectRef floater(f);
+    const Rect at = *engine->ui().screenRect(*f);
+    advance(RewardFloaters::kRiseSeconds + RewardFloaters::kFlySeconds - 0.1);
+    ASSERT_TRUE(floater);
+    EXPECT_EQ(*engine->ui().screenRect(*floater.get()), at) << "it has not moved";
+    advance(0.2);
+    EXPECT_FALSE(floater) << "gone when it would have reached the counter";
+}
+
 TEST_F(FarmScreensTest, TheExperienceBarShowsItsNumbersWhileThePointerRestsOnIt) {
     launchAt({800, 600});
     ConTrollerExpLv::Instance()->addExp(45);
