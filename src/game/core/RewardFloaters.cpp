@@ -52,12 +52,7 @@ void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     const bool coins = to == Counter::Coins;
     GameObject& f = control(e, "RewardFloater", gameObject(), {0, 0}, start, kFloaterSize);
     f.get<UiRect>()->pivot = kCentre;
-    // Appended piece by piece: GCC 12 at -O3 takes "+" + ... for an overlapping copy (a false
-    // -Wrestrict).
-    std::string label = "+";
-    label += std::to_string(amount);
-    if (!coins) label += expSuffix;
-    text(f, label, kFloaterPx, true,
+    text(f, "+" + std::to_string(amount) + (coins ? "" : expSuffix), kFloaterPx, true,
          coins ? kGold : kXpBlue)
         .outline = true;  // reads over grass, sky and panels alike
     if (e.services().reducedMotion) {  // read where it was earned, for as long as it would fly

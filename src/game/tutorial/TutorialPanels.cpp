@@ -70,8 +70,9 @@ GameObject& mapHand(Engine& e, std::string name, GameObject* parent) {
 
 class GuideBuilder {
 public:
-    GuideBuilder(Engine& e, const GameContent& content, HuongDanbandau& hd)
-        : e_(e), content_(content), hd_(hd), lang_(languageFromName(e.services().language)) {}
+    GuideBuilder(Engine& e, const GameContent& content, HuongDanbandau& hd, GameObject& hud)
+        : e_(e), content_(content), hd_(hd), hud_(hud),
+          lang_(languageFromName(e.services().language)) {}
 
     std::string say(const char* key) const { return content_.text(key, lang_); }
 
@@ -88,9 +89,8 @@ public:
         root.setActive(false);
         GuideHint& h = root.add<GuideHint>();
         if (hints_.empty()) {
-            if (GameObject* hud = e_.findAny("HUD"))
-                for (GameObject* c : hud->children())
-                    if (c->get<UiRect>()) keepOff_.emplace_back(c);
+            for (GameObject* c : hud_.children())
+                if (c->get<UiRect>()) keepOff_.emplace_back(c);
             if (GameObject* settings = e_.findAny("BtSetting.click")) keepOff_.emplace_back(settings);
         }
         h.avoid = keepOff_;
@@ -179,6 +179,7 @@ public:
     Engine& e_;
     const GameContent& content_;
     HuongDanbandau& hd_;
+    GameObject& hud_;
     Language lang_;
     std::vector<GuideHint*> hints_;
     std::vector<ObjectRef> keepOff_;
@@ -201,12 +202,11 @@ Template millHintTemplate(std::string produce) {
 }
 
 /// Covers every button of the HUD, and `extra`, with a clear control that takes the press.
-GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& extra) {
+GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& hud, GameObject& extra) {
     GameObject& holder = filling(e, "HuongDanbandau.nganButton", canvas);
     std::vector<GameObject*> buttons{&extra};
-    if (GameObject* hud = e.findAny("HUD"))
-        for (GameObject* c : hud->children())
-            if (c->get<UiButton>()) buttons.push_back(c);
+    for (GameObject* c : hud.children())
+        if (c->get<UiButton>()) buttons.push_back(c);
     for (GameObject* b : buttons) {
         const UiRect* from = b->get<UiRect>();
         if (!from) continue;
@@ -225,22 +225,16 @@ GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& extra) {
 
 }  // namespace
 
-void buildTutorialGuide(Engine& e, const GameContent& content) {
-    GameObject* tutorial = e.findAny("HuongDanbandau");
-    HuongDanbandau* hd = tutorial ? tutorial->get<HuongDanbandau>() : nullptr;
-    GameObject* ground = e.findAny("HuongDanbandau.chadat");
-    GameObject* house = e.findAny("HuongDanbandau.nhachinh");
-    if (!hd || !ground || !house) {
-        e.log().error("scene", "no tutorial, grid or main house: the first play is not guided");
-        return;
-    }
-    FirstPlayGuide& g = tutorial->add<FirstPlayGuide>();
+void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialScene& scene) {
+    HuongDanbandau* hd = &scene.tutorial;
+    GameObject* ground = &scene.ground;
+    FirstPlayGuide& g = hd->gameObject().add<FirstPlayGuide>();
     hd->guide = &g;
-    GuideBuilder b(e, content, *hd);
+    GuideBuilder b(e, content, *hd, scene.hud);
     g.chadat = ground;
-    g.nhachinh = house;
-    g.cam = e.findAny("Main Camera");
-    g.btback = e.findAny("ManagerGame.btback");
+    g.nhachinh = &scene.house;
+    g.cam = &scene.camera;
+    g.btback = &scene.backButton;
     g.dathd = e.findAny("CodeInsMap.luoi[" + std::to_string(HuongDanbandau::kTutorialCell) + "]");
     g.seedCard = e.findAny("ShopCs.SelectTree[0]");
     g.decorationCard = e.findAny("ManagerGame.SelectTrangTri[0]");
@@ -290,7 +284,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
 
     auto atHouse = [&](const char* field, const char* message) -> GuideHint& {
         GuideHint& h = b.hint(low, field);
-        h.worldTarget = house;
+        h.worldTarget = &scene.house;
         h.worldOffset = FirstPlayGuide::kHouseMiddle;
         h.clearSize = {2.6f, 3.0f};
         h.hand = &b.hand(h.gameObject());
@@ -317,7 +311,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
                                    bound(*hd, &HuongDanbandau::bathuongdangietthu));
     image(control(e, "icon", help, kCentre, {0, -4}, {72, 72}), "ui/icon_help", false);
     b.keepOff(help);
-    g.nganButton = &buttonBlocker(e, low, help);
+    g.nganButton = &buttonBlocker(e, low, scene.hud, help);
     g.hd2 = &b.dialog(low, "hd2", "tutorial.decoration", "tutorial.go", "tathd2di",
                       &HuongDanbandau::tathd2di);
 
