@@ -235,12 +235,12 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
     g.nhachinh = &scene.house;
     g.cam = &scene.camera;
     g.btback = &scene.backButton;
-    g.dathd = e.findAny("CodeInsMap.luoi[" + std::to_string(HuongDanbandau::kTutorialCell) + "]");
+    g.dathd = &scene.cell;
     g.seedCard = e.findAny("ShopCs.SelectTree[0]");
     g.decorationCard = e.findAny("ManagerGame.SelectTrangTri[0]");
     g.millCard = e.findAny("ManagerGame.selectmode[" +
                            std::to_string(content.kindOf(KindClass::FeedMill)) + "]");
-    const Vec3 cell = g.dathd ? g.dathd->position() : layout::cellCentre(HuongDanbandau::kTutorialCell);
+    const Vec3 cell = scene.cell.position();
 
     // On the map: the hand, and the glow as the grid's last child (it is not a cell).
     g.hd1 = &mapHand(e, "HuongDanbandau.hd1", nullptr);
