@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -128,13 +129,16 @@ public:
         return !rt_.engine->quitRequested();
     }
     /// One frame of free play as a browser calls it, at its animation frames: steps when
-    /// something is due or input came. Returns the seconds until the next step is due, or -1
-    /// once the game quit.
-    double browserFrame() {
+    /// something is due or input came. Returns the seconds until the next step is due, or
+    /// nothing once the game quit.
+    std::optional<double> browserFrame() {
         const double idle = idleSeconds();
-        if (idle > since() && !window_->waitForEvent(0)) return idle - since();
+        // The time left is read once: read again after the event check, it could have run
+        // out in between.
+        if (const double left = idle - since(); left > 0 && !window_->waitForEvent(0)) return left;
         step(idle);
-        return rt_.engine->quitRequested() ? -1 : idleSeconds();
+        if (rt_.engine->quitRequested()) return std::nullopt;
+        return idleSeconds();
     }
     bool screenshot(const std::string& path, std::string* error) override {
         std::optional<std::filesystem::path> file = path;
@@ -359,7 +363,7 @@ int playInBrowser(std::unique_ptr<Runtime> runtime, std::unique_ptr<SdlWindow> w
     auto session = std::make_shared<Session>(std::move(runtime), std::move(window));
     BrowserLoop loop;
     loop.frame = [session] {
-        const double due = session->host.browserFrame();
+        const std::optional<double> due = session->host.browserFrame();
         session->persistIfWritten();
         return due;
     };
