@@ -14,6 +14,8 @@
 
 #include "app/DataPaths.h"
 #include "app/SaveCommands.h"
+#include "game/ads/GiftScene.h"
+#include "game/content/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -314,18 +316,21 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
     engine.ui().setScreenSize(screen);
-    DesktopAdSettings adSettings;
-    adSettings.rewardedPlay = o.rewardedVideo;
-    rt.ads = std::make_unique<DesktopAdService>(engine, adSettings);
-    rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
-    engine.services().ads = rt.ads.get();
-    engine.services().host = rt.host.get();
+    std::shared_ptr<const GameContent> content;
     try {
-        registerGameScenes(engine, assets);
+        content = registerGameScenes(engine, assets);
     } catch (const DataError& e) {
         *error = e.what();
         return false;
     }
+    DesktopAdSettings adSettings;
+    adSettings.rewardedPlay = o.rewardedVideo;
+    adSettings.fullScreen = o.adverts;
+    adSettings.rewardedCaptions = giftVideoCaptions(*content, languageFromName(services.language));
+    rt.ads = std::make_unique<DesktopAdService>(engine, adSettings);
+    rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
+    engine.services().ads = rt.ads.get();
+    engine.services().host = rt.host.get();
     const std::string scene = o.scene.value_or("0");
     int index = -1;
     auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);

@@ -74,7 +74,7 @@ TEST_F(Gifts, FourVideosADayThenNoRequestAndTheNoWatchesNotification) {
         SCOPED_TRACE(relaunched ? "relaunched the same day" : "after the fourth video");
         ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift")) << "the used-up gift still answers";
         EXPECT_EQ(text("ControlAdvertisement.NotificationText"),
-                  "YOU HAVE FINISHED VIEWING THE DAY");
+                  "No gifts left today. Come back tomorrow!");
         EXPECT_FALSE(shown("ControlAdvertisement.DlogQuestion"));
         relaunch();
         run(5);
@@ -165,7 +165,7 @@ TEST_F(Gifts, AFailedLoadIsNotRetried) {
     EXPECT_FALSE(manager().videoReady()) << "loading again would have succeeded";
     gift().ButtonGift();
     run(kFrame);
-    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "YOU NEED CHECK INTERNET CONNECTION");
+    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "No video is ready. Check your internet connection.");
     EXPECT_FALSE(shown("ControlAdvertisement.DlogQuestion"));
 }
 
