@@ -1,9 +1,11 @@
-// What a farm at rest costs a player's machine: the CPU time the game (the real `farm`
-// program beside this one, in a window) uses over 10 s in which nobody touches it, once with
-// nothing moving and once with four pens of animals playing their clips, against a bare SDL
-// program that clears and presents its window in a vsync loop over the same 10 s. Both draw
-// with SDL's software renderer, as a machine without a GPU does. Needs a display (run it under
-// xvfb-run). The first seconds after start-up are left out of both.
+// What a farm left alone costs a player's machine: the CPU time the game (the real `farm`
+// program beside this one, in a window) uses over 10 s in which nobody touches it, at rest,
+// with four pens of animals playing their clips, with six buildings producing, and on the
+// title screen after its opening, against a bare SDL program that clears and presents its
+// window in a vsync loop over the same 10 s. Both draw with the same renderer: OpenGL, which
+// under Xvfb is Mesa's llvmpipe as on a machine without a GPU driver, and SDL's software
+// renderer, which a machine without OpenGL gets. Needs a display (run it under xvfb-run). The
+// first seconds after start-up are left out of both.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -85,36 +87,57 @@ double idleCpu(std::vector<std::string> args) {
     return used;
 }
 
-std::vector<std::string> farmArgs(const std::filesystem::path& data, bool pens) {
+enum class Scene { Rest, Pens, Buildings, Title };
+
+
+std::vector<std::string> farmArgs(const std::filesystem::path& data, Scene scene) {
     std::filesystem::remove_all(data);
-    // Straight into the farm, every guide step done: the title screen and the guide animate
-    // on purpose, and what is measured is the farm left alone.
-    std::vector<std::string> args = {(self().parent_path() / "farm").string(), "--data-dir",
-                                     data.string(), "--clock", "2026-03-09T14:00:00", "--scene", "Farm"};
+    // FARM_BENCH_GAME measures another build of the game (an older one, to compare).
+    const char* game = std::getenv("FARM_BENCH_GAME");
+    std::vector<std::string> args = {game ? game : (self().parent_path() / "farm").string(),
+                                     "--data-dir", data.string(), "--clock", "2026-03-09T14:00:00"};
+    // The title as a player opens the game; else straight into the farm, every guide step
+    // done: the guide animates on purpose, and what is measured is the farm left alone.
+    if (scene == Scene::Title) return args;
+    args.insert(args.end(), {"--scene", "Farm"});
     for (int step = 0; step <= 17; ++step)
         args.insert(args.end(), {"--pref", "kthd" + std::to_string(step) + "=1"});
-    if (pens) {
+    const std::string start = std::to_string(9 * 86400 + 14 * 3600);
+    auto producing = [&](int cell) {
+        const std::string c = std::to_string(cell);
+        args.insert(args.end(), {"--pref", "idgiaidoan" + c + "=1", "--pref", "timestart" + c + "=" + start});
+    };
+    if (scene == Scene::Pens) {
         // Four hen pens, every hen producing: they play their clips the whole time.
-        const int start = 9 * 86400 + 14 * 3600;
-        for (int anchor : {33, 37, 41, 45})
-            for (int cell : {anchor, anchor - 16, anchor - 17, anchor - 1}) {
-                const std::string c = std::to_string(cell);
-                if (cell == anchor) args.insert(args.end(), {"--pref", "id" + c + "=5"});
-                args.insert(args.end(), {"--pref", "idgiaidoan" + c + "=1", "--pref",
-                                         "timestart" + c + "=" + std::to_string(start)});
-            }
+        for (int anchor : {33, 37, 41, 45}) {
+            args.insert(args.end(), {"--pref", "id" + std::to_string(anchor) + "=5"});
+            for (int cell : {anchor, anchor - 16, anchor - 17, anchor - 1}) producing(cell);
+        }
+    }
+    if (scene == Scene::Buildings) {
+        // A bakery, a pastry shop, a dairy and three feed mills, each running a recipe: their
+        // smoke, bounce and wheels move the whole time.
+        const std::pair<int, int> buildings[] = {{36, 6}, {40, 7}, {44, 8}, {100, 9}, {104, 9}, {108, 9}};
+        for (auto [cell, kind] : buildings) {
+            const std::string c = std::to_string(cell);
+            args.insert(args.end(), {"--pref", "id" + c + "=" + std::to_string(kind), "--pref",
+                                     "idcayruong" + c + "=0"});
+            producing(cell);
+        }
     }
     return args;
 }
 
-void idleVsBare(benchmark::State& state, bool pens) {
+void idleVsBare(benchmark::State& state, Scene scene, const char* renderer) {
     const auto data = std::filesystem::temp_directory_path() / ("idle-bench-" + std::to_string(getpid()));
+    setenv("SDL_RENDER_DRIVER", renderer, 1);
     double ours = 0, bare = 0;
     for (auto _ : state) {
         bare = idleCpu({self().string(), "--child=bare"});
-        ours = idleCpu(farmArgs(data, pens));
+        ours = idleCpu(farmArgs(data, scene));
         state.SetIterationTime(ours);
     }
+    state.SetLabel(renderer);
     std::filesystem::remove_all(data);
     const double seconds = std::chrono::duration<double>(kMeasured).count();
     state.counters["cpu_s"] = ours;
@@ -124,12 +147,6 @@ void idleVsBare(benchmark::State& state, bool pens) {
     state.counters["ratio"] = bare > 0 ? ours / bare : 0;
 }
 
-void BM_FarmAtRestVsBareSdlLoop(benchmark::State& state) { idleVsBare(state, false); }
-BENCHMARK(BM_FarmAtRestVsBareSdlLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-
-void BM_FourAnimatingPensVsBareSdlLoop(benchmark::State& state) { idleVsBare(state, true); }
-BENCHMARK(BM_FourAnimatingPensVsBareSdlLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,11 +154,23 @@ int main(int argc, char** argv) {
         std::cerr << "idle_bench measures a real window: run it with a display (xvfb-run)\n";
         return 2;
     }
-    // Both draw as a machine without a GPU does; the game hears nothing of audio devices.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    // The game hears nothing of audio devices.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc == 2 && std::strcmp(argv[1], "--child=bare") == 0) return bareChild();
     benchmark::Initialize(&argc, argv);
+    const std::pair<const char*, Scene> scenes[] = {
+        {"FarmAtRest", Scene::Rest},
+        {"FourAnimatingPens", Scene::Pens},
+        {"SixProducingBuildings", Scene::Buildings},
+        {"TitleScreen", Scene::Title},
+    };
+    for (const char* renderer : {"opengl", "software"})
+        for (auto [name, scene] : scenes)
+            benchmark::RegisterBenchmark((std::string("BM_") + name + "VsBareSdlLoop/" + renderer).c_str(),
+                                         idleVsBare, scene, renderer)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -51,13 +51,18 @@ web_build() {
   local deps
   deps=$(scripts/web/deps.sh)
   NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-    -DFARM_WEB_DEPS="$deps" >/dev/null
+    -DFARM_WEB_DEPS="$deps" "$(werror)" >/dev/null
   NODE_PATH=/usr/share/nodejs cmake --build build-web -j"$(nproc)"
+}
+
+# CI builds with warnings as errors; a developer's build only shows them.
+werror() {
+  if [ "${CI:-}" = true ]; then echo -DFARM_WERROR=ON; else echo -DFARM_WERROR=OFF; fi
 }
 
 build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$(werror)" "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 }
 

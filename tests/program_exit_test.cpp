@@ -85,7 +85,8 @@ TEST(ProgramExit, AQuitSignalInALongWaitFlushesTheSaveAndExitsZero) {
     }
 }
 
-TEST(ProgramExit, AReadOnlySaveFolderPlaysAndSavesNothing) {
+// A read-only folder plays on, but a run whose changes could not be kept does not end as done.
+TEST(ProgramExit, AReadOnlySaveFolderPlaysAndExitsThreeForWhatItCouldNotSave) {
     for (bool saved : {false, true}) {
         SCOPED_TRACE(saved ? "a save there" : "nothing saved yet");
         TempDir dir;
@@ -103,8 +104,11 @@ TEST(ProgramExit, AReadOnlySaveFolderPlaysAndSavesNothing) {
             writeScript(dir.path, "session.farm",
                         "wait 1\ntap-cell 100\nwait 0.2\ntap-cell 100\nwait 0.5\n"
                         "expect-pref id100 1\nquit\n");
-        EXPECT_EQ(testkit::runFarm(data, kFarm, script, {}, errors), 0) << readFile(errors);
+        EXPECT_EQ(testkit::runFarm(data, kFarm, script, {}, errors), 3) << readFile(errors);
         EXPECT_NE(readFile(errors).find(data.string() + " is read-only"), std::string::npos)
+            << readFile(errors);
+        EXPECT_NE(readFile(errors).find("could not be saved to " + (data / "prefs.sqlite").string()),
+                  std::string::npos)
             << readFile(errors);
         readOnly.clear();
         EXPECT_EQ(fs::exists(data / "prefs.sqlite"), saved);

@@ -2,6 +2,7 @@
 // `--import-save FILE` on the data directory `--data-dir` names.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -72,6 +73,34 @@ TEST_F(SaveCommands, ExportThenImportRoundTripsTheWholeSave) {
     auto backup = PrefStore::open(kept, log, &error);
     ASSERT_TRUE(backup) << error;
     EXPECT_EQ(backup->getInt("coinshow"), 3);
+}
+
+// Played on nine different days, the save's folder keeps a copy from each of the last seven
+// first launches, and each one imports as a whole save.
+TEST_F(SaveCommands, NineDaysOfPlayKeepSevenDailyBackupsThatEachImport) {
+    const fs::path quit = dir.path / "quit.farm";
+    std::ofstream(quit) << "quit\n";
+    for (int day = 10; day <= 18; ++day) {
+        const std::string clock = "2026-03-" + std::to_string(day) + "T09:00:00";
+        ASSERT_EQ(testkit::runFarm(played, {"--clock", clock, "--pref",
+                                            "coinshow=" + std::to_string(day)}, quit),
+                  0);
+    }
+    std::vector<fs::path> backups;
+    for (const auto& entry : fs::directory_iterator(played / "backups")) backups.push_back(entry);
+    std::sort(backups.begin(), backups.end());
+    ASSERT_EQ(backups.size(), 7u);
+    EXPECT_EQ(backups.front().filename(), "prefs-2026-03-12.sqlite");
+    EXPECT_EQ(backups.back().filename(), "prefs-2026-03-18.sqlite");
+    for (const fs::path& backup : backups) {
+        SCOPED_TRACE(backup.filename().string());
+        const fs::path restored = dir.path / ("restored-" + backup.stem().string());
+        ASSERT_EQ(command(restored, "--import-save", backup), 0) << readFile(errors);
+        const int day = std::stoi(backup.stem().string().substr(14));
+        // The first launch of a day copies the save before that run's changes.
+        EXPECT_EQ(testkit::savedPrefs(restored).at("coinshow"), day - 1);
+        EXPECT_EQ(testkit::savedPrefs(restored).at("idgiaidoan100"), 1) << "the session's plot";
+    }
 }
 
 TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndTheSaveIsUntouched) {

@@ -6,7 +6,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/ShopCs.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/sdl/OffscreenRenderer.h"
 

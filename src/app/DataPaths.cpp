@@ -60,7 +60,7 @@ DataPlaces dataPlaces() {
     places.besideBinary = (bin / FARM_DATA_FROM_BIN).lexically_normal();
     // Only the binary in the build folder may read the sources: an installed copy that lost its
     // data must say so, not quietly play with whatever a developer's checkout holds.
-    if (sameFolder(bin, FARM_BUILD_DIR)) places.sourceTree = fs::path(FARM_DATA_DIR);
+    if (sameFolder(bin, FARM_BUILD_DIR)) places.sourceTree = fs::path(FARM_SOURCE_DATA);
     return places;
 }
 

@@ -15,7 +15,8 @@ constexpr const char* kHelpFooter = R"(Environment:
   FARM_FONT_DIR=DIR  read DejaVuSans.ttf and DejaVuSans-Bold.ttf from DIR
   XDG_DATA_HOME      the save lives in $XDG_DATA_HOME/isofarm (else ~/.local/share/isofarm)
 
-Exit status: 0 done, 1 a script expectation failed, 2 a bad argument, script line or data file.
+Exit status: 0 done, 1 a script expectation failed, 2 a bad argument, script line or data file,
+3 the run ended with changes that could not be saved.
 See farm(6) for the script commands.)";
 
 bool parseInt(const std::string& s, int* out) {

@@ -16,6 +16,8 @@
 #include "app/SaveCommands.h"
 #include "game/ads/GiftScene.h"
 #include "game/content/GameContent.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -37,6 +39,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/RasterDiskCache.h"
+#include "platform/store/DailyBackups.h"
 #include "platform/store/PrefStore.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserAudio.h"
@@ -53,6 +56,8 @@ namespace farm {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kUnsavedStatus = 3;  // the run ended with changes it could not write
+constexpr int kDailyBackups = 7;   // a week of copies of the save
 #ifdef __EMSCRIPTEN__
 constexpr bool kInBrowser = true;
 #else
@@ -254,8 +259,15 @@ bool openServices(const Options& o, Runtime& rt, std::string* error) {
     else rt.network = std::make_unique<SystemNetwork>();
 #endif
     rt.random = o.seed ? std::make_unique<Random>(*o.seed) : std::make_unique<Random>();
+    // A page keeps its save in the browser's storage, where copies would only take room.
+    if (!kInBrowser) {
+        const std::string today = formatLocalTime(rt.clock->now()).substr(0, 10);
+        if (std::string why; !backUpForTheDay(saveFile(o), today, kDailyBackups, &why))
+            rt.log.warn("store", "no backup of the save today: " + why);
+    }
     rt.store = PrefStore::open(saveFile(o), rt.log, error);
     if (!rt.store) return false;
+    rt.store->useRanges(&storedKeys());
     for (const auto& [key, value] : o.prefs) rt.store->setInt(key, value);
     rt.store->commit();
     return true;
@@ -311,7 +323,9 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     services.random = rt.random.get();
     services.log = &rt.log;
     services.audio = rt.audio.get();
-    services.language = deviceLanguageName(o.lang);
+    // The language chosen in the game holds at every launch; --lang, for this run only, over it.
+    services.language = textLanguageName(PlayerSettings(*rt.store, rt.log), o.lang.has_value(),
+                                         deviceLanguageName(o.lang));
     rt.engine = std::make_unique<Engine>(services);
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
@@ -430,9 +444,11 @@ int runProgram(const Options& o) {
 #endif
     const int status = play(o, rt, backend);
     const bool saved = rt.store->commit();
-    if (!saved) rt.log.error("store", "the last writes could not be saved");
     // A quit signal is a normal end once the save is flushed; otherwise it says what ended us.
     if (quitSignalNumber() != 0 && !saved) return 128 + quitSignalNumber();
+    // Closing the store says how many changes are lost, naming the save; the status tells a
+    // caller that the run was not kept.
+    if (!saved && status == 0) return kUnsavedStatus;
     return status;
 }
 

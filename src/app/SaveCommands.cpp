@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "game/core/StoredKeys.h"
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
 #include "platform/store/StoreTransfer.h"
@@ -35,7 +36,7 @@ int runSaveCommand(const Options& o) {
     Log log;
     std::filesystem::path backup;
     const LocalTime now = o.clock ? *o.clock : SystemClock().now();
-    if (!importStore(*o.importSave, save, fileStamp(now), log, &backup, &error)) {
+    if (!importStore(*o.importSave, save, storedKeys(), fileStamp(now), log, &backup, &error)) {
         std::cerr << "farm: " << error << "\n";
         return 2;
     }

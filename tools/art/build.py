@@ -29,6 +29,7 @@ import house  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
 import markers  # noqa: E402
+import orders  # noqa: E402
 import ui  # noqa: E402
 import world  # noqa: E402
 from registry import Registry  # noqa: E402
@@ -87,7 +88,7 @@ def main():
     reg = Registry()
     for module in (world, house, plots, effects, crops, items, ui, icons, animals, pens,
                    trees, buildings, production, decor, goods, markers, appicon, title, gift,
-                   guide):
+                   guide, orders):
         module.build(reg)
 
     wanted = set()

@@ -150,6 +150,15 @@ def door_exit(p):
     p.fill("polygon", points=[(52, 24), (66, 36), (52, 48)])
 
 
+def orders(p):
+    p.fill("rect", x=14, y=12, w=44, h=54, rx=5)
+    p.fill("rect", x=26, y=6, w=20, h=12, rx=3)
+    for y in (30, 41, 52):
+        p.detail("line", x1=23, y1=y, x2=26, y2=y, stroke="#5cc15c", stroke_width=5, stroke_linecap="round")
+        p.detail("line", x1=31, y1=y, x2=49, y2=y, stroke="#8a7a6a", stroke_width=4, stroke_linecap="round")
+    p.detail("rect", x=29, y=9, width=14, height=6, rx=2, fill="#c98b4f", stroke=OUTLINE, stroke_width=2)
+
+
 ICONS = [
     ("shop", shop, "shop stall"), ("shovel", shovel, "shovel"), ("back", back, "back arrow"),
     ("music", music, "music notes"), ("music_off", music_off, "music notes, struck out"),
@@ -157,6 +166,7 @@ ICONS = [
     ("settings", settings, "gear"), ("gift", gift, "gift box with red ribbon"),
     ("lock", lock, "padlock"), ("clock", clock, "clock face"),
     ("exit", door_exit, "door with an arrow going out"),
+    ("orders", orders, "clipboard with a list of goods"),
 ]
 
 

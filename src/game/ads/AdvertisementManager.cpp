@@ -25,7 +25,22 @@ void AdvertisementManager::Awake() {
         rewardBasedVideo = ads->createAdvert(AdFormat::RewardedVideo, IdRewardedVideoAndroid);
     else
         engine().log().info("ads", "no advertising service: no rewarded-video gift");
-    if (numberWatchDay() > 0) RequestRewardedVideo();
+    if (numberWatchDay() > 0) askForVideo();
+    checkAtMidnight();
+}
+
+void AdvertisementManager::askForVideo() {
+    if (!asked_) RequestRewardedVideo();
+}
+
+void AdvertisementManager::checkAtMidnight() {
+    const LocalTime now = engine().clock().now();
+    const int sinceMidnight = now.hour * 3600 + now.minute * 60 + now.second;
+    // A second past midnight, so that the clock reads the new day.
+    invoke([this] {
+        numberWatchDay();
+        checkAtMidnight();
+    }, double(86400 - sinceMidnight + 1));
 }
 
 void AdvertisementManager::OnDestroy() { rewardBasedVideo.reset(); }
@@ -34,14 +49,17 @@ int AdvertisementManager::numberWatchDay() {
     PrefStore& store = engine().store();
     const int today = engine().clock().now().day;
     if (store.hasKey(kWatchesKey) && store.getInt(kDayKey) == today) {
+        // The store's table reads a count below 0 as 0: no gifts left today.
         const int left = store.getInt(kWatchesKey);
-        if (left >= 0 && left <= MaxWatch) return left;
+        if (left <= MaxWatch) return left;
         engine().log().warn("ads", "stored gifts left today " + std::to_string(left) +
-                                       " is outside 0 to " + std::to_string(MaxWatch) +
+                                       " is above " + std::to_string(MaxWatch) +
                                        ": ignored, the day starts again");
     }
     store.setInt(kWatchesKey, MaxWatch);
     store.setInt(kDayKey, today);
+    // The day changed with the game open: the new day's gifts need a video to show.
+    if (MaxWatch > 0) askForVideo();
     return MaxWatch;
 }
 
@@ -59,6 +77,7 @@ void AdvertisementManager::setRewardPending(bool pending) {
 
 void AdvertisementManager::RequestRewardedVideo() {
     if (!rewardBasedVideo) return;
+    asked_ = true;
     AdEvents& ev = rewardBasedVideo->events;
     ev.loaded = [this] { OnAdLoaded(); };
     ev.failedToLoad = [this](const std::string&) { OnAdFailedToLoad(); };
@@ -76,8 +95,9 @@ void AdvertisementManager::OnAdLoaded() {
     if (ControlAdvertisement* gift = ControlAdvertisement::instance()) gift->ShowEffectGift();
 }
 
-// A failed load waits for the next closed video or the next launch: nothing is retried.
-void AdvertisementManager::OnAdFailedToLoad() {}
+// A failed load waits for the next closed video, the next day or the next launch: nothing is
+// retried at once.
+void AdvertisementManager::OnAdFailedToLoad() { asked_ = false; }
 
 void AdvertisementManager::OnAdStarted() {}
 
@@ -89,9 +109,10 @@ void AdvertisementManager::OnAdRewarded() {
 
 void AdvertisementManager::OnAdClosed() {
     if (rewardBasedVideo) rewardBasedVideo->events = {};
+    asked_ = false;
     ControlAdvertisement* gift = ControlAdvertisement::instance();
     if (gift) gift->HideEffectGift();
-    if (numberWatchDay() > 0) RequestRewardedVideo();
+    if (numberWatchDay() > 0) askForVideo();
     else if (gift) gift->ShowDayUsedUp();  // a press then says the day's gifts are used up
 }
 

@@ -28,13 +28,15 @@ public:
     int MaxWatch = 4;
 
     /// Creation: the single-instance rule, kept across scene loads (its object must be a
-    /// root), then the first request while watches remain. The gift controller may not
-    /// exist yet; its handlers skip it until it does.
+    /// root), then the first request while watches remain, and a read of the count at each
+    /// midnight so that a new day's gifts come while the game stays open. The gift
+    /// controller may not exist yet; its handlers skip it until it does.
     void Awake() override;
     void OnDestroy() override;
 
     /// The watches left today. Reading performs the daily reset: a count stored on another
-    /// day of month (or out of range) becomes MaxWatch, stored with today's day.
+    /// day of month (or above MaxWatch) becomes MaxWatch, stored with today's day, and a
+    /// video is asked for unless one is on its way; a count below 0 is none.
     int numberWatchDay();
     void setNumberWatchDay(int watches);
 
@@ -56,7 +58,13 @@ public:
     void OnAdClosed();
 
 private:
+    /// Asks for a video unless one is loading or loaded.
+    void askForVideo();
+    /// Reads the count just after the next local midnight, and again at each one after.
+    void checkAtMidnight();
+
     static inline ComponentRef<AdvertisementManager> instance_;
+    bool asked_ = false;  // a video is loading or loaded: asked for, not yet closed or failed
 };
 
 }  // namespace farm

@@ -1,6 +1,6 @@
 #include "game/ads/AdvertisementManager.h"
 
-#include "game/ads/GiftTestKit.h"
+#include "kits/GiftTestKit.h"
 
 namespace farm {
 namespace {
@@ -23,15 +23,16 @@ TEST_F(Gifts, TheDayIsCheckedByDayOfMonthOnly) {
         int storedWatches, storedDay;  // -1: not stored
         LocalTime now;
         int expected;
-        bool logged;
+        const char* logged;  // a part of the log line, or none
     } cases[] = {
-        {"a fresh store", -1, -1, {2026, 3, 9, 8, 0, 0}, 4, false},
-        {"the same day", 1, 9, {2026, 3, 9, 23, 59, 0}, 1, false},
-        {"the same day of a later month", 1, 9, {2026, 4, 9, 8, 0, 0}, 1, false},
-        {"the next day", 0, 9, {2026, 3, 10, 0, 0, 1}, 4, false},
-        {"a count above MaxWatch", 7, 9, {2026, 3, 9, 8, 0, 0}, 4, true},
-        {"a negative count", -2, 9, {2026, 3, 9, 8, 0, 0}, 4, true},
-        {"a day that is no day", 2, 40, {2026, 3, 9, 8, 0, 0}, 4, false},
+        {"a fresh store", -1, -1, {2026, 3, 9, 8, 0, 0}, 4, nullptr},
+        {"the same day", 1, 9, {2026, 3, 9, 23, 59, 0}, 1, nullptr},
+        {"the same day of a later month", 1, 9, {2026, 4, 9, 8, 0, 0}, 1, nullptr},
+        {"the next day", 0, 9, {2026, 3, 10, 0, 0, 1}, 4, nullptr},
+        {"a count above MaxWatch", 7, 9, {2026, 3, 9, 8, 0, 0}, 4, "stored gifts left today 7"},
+        {"a negative count: none left", -2, 9, {2026, 3, 9, 8, 0, 0}, 0,
+         "stored NumberWatchDay = -2 is outside"},
+        {"a day that is no day", 2, 40, {2026, 3, 9, 8, 0, 0}, 4, "stored DayNow = 40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,7 +48,10 @@ TEST_F(Gifts, TheDayIsCheckedByDayOfMonthOnly) {
         EXPECT_EQ(manager().numberWatchDay(), c.expected);
         EXPECT_EQ(stored("NumberWatchDay"), c.expected);
         EXPECT_EQ(stored("DayNow"), c.storedDay == c.now.day ? c.storedDay : c.now.day);
-        EXPECT_EQ(logged("stored gifts left today"), c.logged);
+        EXPECT_EQ(logLines.size(), c.logged ? 1u : 0u) << ::testing::PrintToString(logLines);
+        if (c.logged) {
+            EXPECT_TRUE(logged(c.logged)) << ::testing::PrintToString(logLines);
+        }
         host.reset();
         ads.reset();
         engine.reset();
@@ -84,6 +88,31 @@ TEST_F(Gifts, FourVideosADayThenNoRequestAndTheNoWatchesNotification) {
 
     clock.advance(24 * 3600);  // a read on a new day starts it again
     EXPECT_EQ(manager().numberWatchDay(), 4);
+}
+
+// The day's gifts used up late in the evening, the game left open across midnight: the new
+// day's gifts come with a video, and the gift works again without a relaunch.
+TEST_F(Gifts, ANewDaysGiftsComeWhileTheGameStaysOpen) {
+    clock.set({2026, 3, 9, 23, 50, 0});
+    start();
+    run(kLoad);
+    for (int i = 0; i < 4; ++i) takeGift();
+    ASSERT_EQ(stored("NumberWatchDay"), 0);
+    ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift"));
+    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "No gifts left today. Come back tomorrow!");
+    while (clock.now().day == 9) run(1);
+    run(1 + kLoad);  // the count is read a second past midnight
+    EXPECT_EQ(stored("NumberWatchDay"), 4);
+    EXPECT_EQ(stored("DayNow"), 10);
+    EXPECT_EQ(videosLoaded(), 5) << "a video was asked for at midnight";
+    ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift"));
+    EXPECT_TRUE(shown("ControlAdvertisement.DlogQuestion"))
+        << text("ControlAdvertisement.NotificationText");
+    ASSERT_TRUE(tap("ControlAdvertisement.ButtonYes"));
+    run(kVideo);
+    ASSERT_TRUE(tap("AdOverlay.close"));
+    run(kFrame);
+    EXPECT_EQ(stored("NumberWatchDay"), 3);
 }
 
 TEST_F(Gifts, TheCoinsComeOnTheConfirmNotAtTheVideosEnd) {

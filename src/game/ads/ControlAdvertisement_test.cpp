@@ -1,6 +1,6 @@
 #include "game/ads/ControlAdvertisement.h"
 
-#include "game/ads/GiftTestKit.h"
+#include "kits/GiftTestKit.h"
 
 namespace farm {
 namespace {

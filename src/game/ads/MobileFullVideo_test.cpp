@@ -1,6 +1,6 @@
 #include "game/ads/MobileFullVideo.h"
 
-#include "game/core/ServicesTestKit.h"
+#include "kits/ServicesTestKit.h"
 
 namespace farm {
 namespace {

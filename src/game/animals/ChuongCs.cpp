@@ -11,7 +11,7 @@
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
 #include "game/core/MapObjectParts.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -126,8 +126,8 @@ void ChuongCs::nhanvitri() {
     for (int i = 0; i < kCells; ++i)
         if (GameObject* a = ltBo[size_t(i)].get())
             if (auto* s = a->get<SpriteRenderer>()) s->order = order + i + 1;
-    if (HuongDanbandau::flag(kPenTutorialFlag) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->BatHDChuong();
+    if (TutorialSteps::flag(kPenTutorialFlag) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->BatHDChuong();
 }
 
 Sequence ChuongCs::xoa() {

@@ -8,6 +8,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/DongHoAllGame.h"
+#include "game/core/EffectTemplate.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/ManagerGame.h"
 #include "game/core/MapObjectParts.h"
@@ -134,11 +135,7 @@ void ConVat::collect() {
     if (aniMe) aniMe->play(nameani[kHungry]);
     if (DaiLogMainHouse* house = DaiLogMainHouse::Instance())
         house->changeCount(DaiLogMainHouse::kAnimalProducts, idsp, 1);
-    if (sp) {
-        GameObject& popup = engine().instantiate(sp, gameObject().position());
-        if (GameObject* picture = popup.child(0))
-            if (auto* s = picture->get<SpriteRenderer>()) s->sprite = imgsp;
-    }
+    showRisingProduct(engine(), sp, gameObject().position(), imgsp);
 }
 
 Sequence ConVat::delayXucdat(Vec3 at) {

@@ -28,6 +28,8 @@ void ObjThucAnChuong::OnEnable() {
 void ObjThucAnChuong::showCount() {
     if (GameObject* t = txtshow.get())
         if (auto* text = t->get<UiText>()) text->text = std::to_string(Counthat);
+    if (GameObject* h = hint.get())
+        if (auto* text = h->get<UiText>()) text->text = Counthat > 0 ? hintText : emptyText;
 }
 
 Sequence ObjThucAnChuong::hideLater() {

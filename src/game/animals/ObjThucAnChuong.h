@@ -2,7 +2,8 @@
 // A pen's feed trough: a small panel over the pen, shown when a hungry animal is tapped, with a
 // picture of a feed bag and the units of the pen's feed in the warehouse. A press on the bag
 // picture creates a bag (BaoChoAn) that follows the pointer; every hungry animal of that feed
-// it touches eats one unit. The panel hides itself 5 seconds after it is shown.
+// it touches eats one unit. While the stock is empty its hint says where feed comes from.
+// The panel hides itself 5 seconds after it is shown.
 #include <string>
 
 #include "game/core/Singleton.h"
@@ -22,6 +23,9 @@ public:
     Template baothucan;     ///< the feed bag
     std::string imgbaota;   ///< the picture given to each bag
     ObjectRef baocam;       ///< the bag created last
+    ObjectRef hint;         ///< carries the UiText of the hint below the stock
+    std::string hintText;   ///< the hint while there is feed: how to use the bag
+    std::string emptyText;  ///< the hint while there is none: where feed is made
 
     /// Lets the back key close the panel while it shows.
     void Awake() override;

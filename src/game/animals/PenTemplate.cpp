@@ -10,6 +10,7 @@
 #include "game/core/EffectTemplate.h"
 #include "game/core/FarmLayout.h"
 #include "game/core/MapObjectParts.h"
+#include "game/core/ObjectPanel.h"
 #include "game/core/UiBuild.h"
 #include "platform/device/Log.h"
 #include "platform/physics/Collider.h"
@@ -31,8 +32,7 @@ constexpr float kFloor = 0.06f;
 constexpr BoxShape kAnimalArea{{0.8f, 0.8f}, {0, 0.3f}};
 constexpr Vec3 kClockAt{0, 1.0f, 0};
 constexpr int kPopupOrder = 5000;
-constexpr double kPopupSeconds = 1.0;
-constexpr Vec2 kTroughSize{420, 190};
+constexpr Vec2 kTroughSize{470, 200};
 constexpr Vec3 kTroughOver{0, 1.9f, 0};  // the trough stands over the pen's roof
 const char* const kClips[] = {"wait", "eat", "proud"};
 
@@ -51,22 +51,6 @@ std::map<std::string, AnimationClip, std::less<>> animalClips(const std::string&
             {kClips[2], {{look + "_ready"}, 1, 0.08f, 0.8}}};
 }
 
-// The product rises from the animal and is gone a second later.
-Template productPopup() {
-    return {"ProductPopup", [](GameObject& root) {
-                Engine& e = root.engine();
-                GameObject& picture = e.create("picture", &root);
-                picture.add<SpriteRenderer>().order = kPopupOrder;
-                picture.setLocalScale({0.6f, 0.6f, 1});
-                const double now = e.scheduler().now();
-                e.tweens().add(picture, TweenManager::Property::LocalPosition, {0, 1.1f, 0},
-                               kPopupSeconds * 0.8, Ease::OutQuad, now);
-                e.tweens().add(picture, TweenManager::Property::LocalScale, {1, 1, 1},
-                               kPopupSeconds * 0.8, Ease::OutBounce, now);
-                e.destroy(&root, kPopupSeconds);
-            }};
-}
-
 Template feedBag() {
     return {"baocam", [](GameObject& root) {
                 root.add<SpriteRenderer>().order = kPopupOrder;
@@ -77,7 +61,7 @@ Template feedBag() {
 
 // The trough: a panel over the pen with the bag to drag, the stock and a hint.
 GameObject* trough(GameObject& hud, const std::string& feedLook, int feed,
-                   const std::string& hint) {
+                   const std::string& hint, const std::string& empty) {
     Engine& e = hud.engine();
     GameObject& panel = control(e, "ConVat.thucan", hud, {0, 0}, {0, 0}, kTroughSize);
     panel.get<UiRect>()->pivot = {0.5f, 1};  // stands on the point over the pen
@@ -94,7 +78,11 @@ GameObject* trough(GameObject& hud, const std::string& feedLook, int feed,
     GameObject& count = control(e, "ObjThucAnChuong.txtshow", panel, {0, 0}, {170, 26}, {220, 80});
     text(count, "0", 64, true);
     t.txtshow = &count;
-    text(control(e, "hint", panel, {0, 0}, {166, 104}, {236, 66}), hint, 24, false, kUiBrown);
+    GameObject& hintLine = control(e, "ObjThucAnChuong.hint", panel, {0, 0}, {166, 104}, {280, 80});
+    text(hintLine, hint, 26, false, kUiBrown);
+    t.hint = &hintLine;
+    t.hintText = hint;
+    t.emptyText = empty;
     panel.setActive(false);
     return &panel;
 }
@@ -111,10 +99,12 @@ Template penTemplate(const GameContent& content, int kind) {
     const std::string back = k.looks.size() > 0 ? k.looks[0] : std::string();
     const std::string front = k.looks.size() > 1 ? k.looks[1] : std::string();
     Template shovel = effectTemplate("ShovelEffect", "effects/shovel", ChuongCs::kShovelSeconds);
-    Template popup = productPopup();
+    Template popup = risingProduct();
     Template arrow = moveMarker();
     const LocalizedText hint{content.text("trough.hint", Language::English),
                              content.text("trough.hint", Language::Vietnamese)};
+    const LocalizedText empty{content.text("trough.empty", Language::English),
+                              content.text("trough.empty", Language::Vietnamese)};
     return {"Pen", [=](GameObject& root) {
                 Engine& e = root.engine();
                 root.add<SpriteRenderer>(back);
@@ -122,14 +112,15 @@ Template penTemplate(const GameContent& content, int kind) {
                 e.create("ChuongCs.chuong2", &root).add<SpriteRenderer>(front);  // first child
 
                 GameObject* hud = e.findAny("HUD");
+                const Language lang = languageFromName(e.services().language);
                 GameObject* troughPanel =
-                    hud ? trough(*hud, feedLook, animal.feed,
-                                 hint.in(languageFromName(e.services().language)))
+                    hud ? trough(*hud, feedLook, animal.feed, hint.in(lang), empty.in(lang))
                         : nullptr;
                 if (troughPanel) {
                     ScreenAnchor& anchor = troughPanel->add<ScreenAnchor>();
                     anchor.target = &root;
                     anchor.offset = kTroughOver;
+                    troughPanel->add<ObjectPanel>();
                 } else {
                     e.log().error("scene", "no HUD for a pen's trough");
                 }

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,8 +1,8 @@
 #include "game/core/CoinAddMinus.h"
 
-#include <limits>
 #include <string>
 
+#include "game/core/Saturating.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
@@ -12,21 +12,12 @@ namespace farm {
 namespace {
 constexpr const char* kKey = "coinshow";
 constexpr int kStartingCoins = 200;
-
-// A stored balance near the int limit must not overflow into a negative one.
-int saturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
-}
 }  // namespace
 
 void CoinAddMinus::Start() {
     fix = gameObject().get<UiText>();
     coincs_ = this;
-    // A damaged save may hold a negative balance; nothing can be bought below 0.
-    Coin = engine().store().getIntAtLeast(kKey, kStartingCoins, 0);
+    Coin = engine().store().getInt(kKey, kStartingCoins);
     show();
     engine().inspector().add("CoinAddMinus.Coin", [this] { return Coin; });
 }

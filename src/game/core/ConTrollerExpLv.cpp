@@ -1,10 +1,10 @@
 #include "game/core/ConTrollerExpLv.h"
 
-#include <limits>
-
 #include "game/core/FarmHooks.h"
+#include "game/core/Saturating.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -17,31 +17,18 @@ namespace {
 constexpr float kDialogScale = 0.6006233f;
 constexpr int kFactoryTutorialLevel = 25;
 
-int saturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                 : static_cast<int>(sum);
-}
-
 }  // namespace
-
-int ConTrollerExpLv::readAtLeast(const std::string& key, int def, int least) const {
-    const int v = engine().store().getInt(key, def);
-    if (v >= least) return v;
-    engine().log().warn("game", "stored " + key + " = " + std::to_string(v) +
-                                    " is below " + std::to_string(least) + "; using " +
-                                    std::to_string(def));
-    return def;
-}
 
 void ConTrollerExpLv::Awake() {
     instance_ = this;
     const std::string levelKey = Text ? Text->name() : std::string("Level");
-    number[0] = readAtLeast(levelKey, 1, 1);
-    number[1] = readAtLeast("expnow", 0, 0);
-    number[2] = readAtLeast("exptarget", 100, 1);
-    nbGiaiDoan = readAtLeast("nbGiaiDoan", 6, 1);
-    nbSocong = readAtLeast("nbSocong", 150, 0);
+    // The store's table keeps each value in its range (a level of at least 1, a target above 0).
+    const PrefStore& store = engine().store();
+    number[0] = store.getInt(levelKey, 1);
+    number[1] = store.getInt("expnow", 0);
+    number[2] = store.getInt("exptarget", 100);
+    nbGiaiDoan = store.getInt("nbGiaiDoan", 6);
+    nbSocong = store.getInt("nbSocong", 150);
     // Every item index below mokhoa's length must have a look of either kind.
     if (VatPham.size() < mokhoa.size()) VatPham.resize(mokhoa.size());
     if (VatKhoa.size() < mokhoa.size()) VatKhoa.resize(mokhoa.size());
@@ -94,7 +81,11 @@ void ConTrollerExpLv::addExp(int expAdd, std::optional<RewardOrigin> from) {
     if (RewardFloaters* floaters = RewardFloaters::Instance(); floaters && from)
         floaters->fly(RewardFloaters::Counter::Experience, expAdd, *from);
     number[1] = saturatingAdd(number[1], expAdd);
-    if (number[1] >= number[2]) levelUp();
+    if (number[1] >= number[2]) {
+        // At the last level the bar stays full.
+        if (number[0] < kLastLevel) levelUp();
+        else number[1] = number[2];
+    }
     showBar();
     engine().store().setInt("expnow", number[1]);
 }
@@ -117,7 +108,7 @@ void ConTrollerExpLv::levelUp() {
     if (L == nbGiaiDoan) {
         nbGiaiDoan = L + 5;
         engine().store().setInt("nbGiaiDoan", nbGiaiDoan);
-        nbSocong += 200;
+        nbSocong = saturatingAdd(nbSocong, 200);
         engine().store().setInt("nbSocong", nbSocong);
     }
     number[2] = saturatingAdd(number[2], nbSocong);
@@ -139,8 +130,8 @@ void ConTrollerExpLv::levelUp() {
     FarmHooks::call(hooks.renewVideoOffer);
     FarmHooks::call(hooks.countLevelUp);
     FarmHooks::call(hooks.closeWarehouse);
-    if (L == kFactoryTutorialLevel && HuongDanbandau::flag(6) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->HdMuaNhaMay();
+    if (L == kFactoryTutorialLevel && TutorialSteps::flag(6) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->HdMuaNhaMay();
     FarmHooks::call(hooks.showFullAdvert);
 }
 

@@ -63,7 +63,6 @@ private:
     void showItem(size_t i, bool unlocked);
     void showBar();
     void showLevelIn(UiText* text) const;
-    int readAtLeast(const std::string& key, int def, int least) const;
 
     static inline ComponentRef<ConTrollerExpLv> instance_;
     int nbGiaiDoan = 6;

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
-#include "game/core/FarmTestKit.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/StoredKeys.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 
@@ -187,14 +188,14 @@ TEST_F(LevelTest, OnlyReachingLevel25StartsTheFactoryTutorial) {
     store->setInt("Level", 24);
     store->setInt("exptarget", 500);
     build();
-    HuongDanbandau& hd = engine->create("HuongDanbandau").add<HuongDanbandau>();
+    auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
     frames(1);
     finishLevel();
     EXPECT_EQ(lv->number[0], 25);
-    EXPECT_EQ(hd.kthd[6], 1);
-    hd.kthd[6] = 0;
+    EXPECT_EQ(hd.calls, (std::vector<std::string>{"HdMuaNhaMay"}));
+    hd.calls.clear();
     finishLevel();
-    EXPECT_EQ(hd.kthd[6], 0) << "level 26 does not start it";
+    EXPECT_EQ(hd.calls, std::vector<std::string>{}) << "level 26 does not start it";
 }
 
 TEST_F(LevelTest, StoredValuesOutOfRangeAreReplacedWithALogLine) {
@@ -204,9 +205,34 @@ TEST_F(LevelTest, StoredValuesOutOfRangeAreReplacedWithALogLine) {
     build();
     frames(1);
     EXPECT_EQ(lv->number, (std::array<int, 3>{1, 0, 100}));
-    EXPECT_TRUE(logged("stored Level = 0"));
-    EXPECT_TRUE(logged("stored exptarget = 0"));
+    EXPECT_TRUE(logged("stored Level = 0 is outside 1 to 999; using 1"));
+    EXPECT_TRUE(logged("stored exptarget = 0 is outside 1 to 2147483647; using 100"));
     EXPECT_EQ(bar->fillAmount, 0.f);
+}
+
+// A stored level at the int limit read as stored would wrap at the next level-up; the table
+// reads it as level 1, and the last level is as far as levels go.
+TEST_F(LevelTest, LevelsStopAtTheLastOneAndAStoredLevelBeyondItStartsAgain) {
+    struct Case { int stored; int after; bool dialog; };
+    for (const Case& c : {Case{INT_MAX, 2, true}, Case{kLastLevel + 1, 2, true},
+                          Case{kLastLevel - 1, kLastLevel, true}, Case{kLastLevel, kLastLevel, false}}) {
+        SCOPED_TRACE(c.stored);
+        wipeStore();
+        store->setInt("Level", c.stored);
+        build();
+        frames(1);
+        lv->addExp(INT_MAX);
+        EXPECT_EQ(lv->number[0], c.after);
+        EXPECT_EQ(stored("Level"), c.after);
+        EXPECT_EQ(overlay->activeSelf(), c.dialog);
+        lv->addExp(INT_MAX);  // saturated experience goes no further
+        EXPECT_LE(stored("Level"), kLastLevel);
+        EXPECT_GE(lv->number[1], 0);
+        EXPECT_GE(lv->number[2], 1);
+        if (c.stored == kLastLevel) {
+            EXPECT_EQ(lv->number[1], lv->number[2]) << "the bar stays full";
+        }
+    }
 }
 
 struct CoinTest : testkit::FarmTest {
@@ -254,7 +280,8 @@ TEST_F(CoinTest, ANegativeStoredBalanceReadsAsNoneWithALogLine) {
         CoinAddMinus& coins = make(c.stored);
         EXPECT_EQ(coins.Coin, c.shown);
         EXPECT_EQ(coins.gameObject().get<UiText>()->text, std::to_string(c.shown));
-        EXPECT_EQ(logged("stored coinshow = " + std::to_string(c.stored) + " is below 0; using 0"),
+        EXPECT_EQ(logged("stored coinshow = " + std::to_string(c.stored) +
+                         " is outside 0 to 2147483647; using 0"),
                   c.warned);
         coins.addCoin(1);  // tilling pays one coin
         EXPECT_EQ(stored("coinshow"), c.shown + 1);

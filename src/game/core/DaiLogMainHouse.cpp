@@ -7,7 +7,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
@@ -97,7 +97,7 @@ void DaiLogMainHouse::loadCounts(Group g) {
     g.counts.resize(g.inStock.size(), 0);
     const PrefStore& store = engine().store();
     for (size_t i = 0; i < g.counts.size(); ++i)
-        g.counts[i] = store.getIntAtLeast(g.keyPrefix + std::to_string(i), 0, 0);
+        g.counts[i] = store.getInt(g.keyPrefix + std::to_string(i), 0);
 }
 
 void DaiLogMainHouse::chooseLanguage() {
@@ -140,15 +140,15 @@ void DaiLogMainHouse::showdailog() {
     ShowThongTin(0);
     CheckKhoaa();
     showList(0);
-    if (HuongDanbandau::flag(1) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdban();
+    if (TutorialSteps::flag(1) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdban();
 }
 
 void DaiLogMainHouse::BtX() {
     Until::checkShowPanel = false;
     farmHooks().playSound(2, 0);
-    if (HuongDanbandau::flag(1) == 1 && HuongDanbandau::flag(3) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->HuongDanMuaDoTrangTri();
+    if (TutorialSteps::flag(1) == 1 && TutorialSteps::flag(3) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->HuongDanMuaDoTrangTri();
     manden.setActive(false);
     if (GameObject* panel = dailog.get(); panel && poshide) {
         // A close within the opening's bounce must not let the tween carry the panel back.

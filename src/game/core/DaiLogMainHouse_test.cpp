@@ -7,8 +7,8 @@
 
 #include "game/core/CoinAddMinus.h"
 #include "game/core/ConTrollerExpLv.h"
-#include "game/core/FarmTestKit.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 
@@ -290,18 +290,18 @@ TEST_F(WarehouseTest, AnySaleThatRaisesTheLevelClosesTheDialog) {
 }
 
 TEST_F(WarehouseTest, ClosingAfterTheSaleStepStartsTheDecorationHint) {
-    store->setInt("kthd17", 1);  // keep the flags across the launch
     makeManager();
-    HuongDanbandau& hd = engine->create("HuongDanbandau").add<HuongDanbandau>();
+    auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
     build();
     start();
-    hd.kthd[1] = 0;
     d->BtX();
-    EXPECT_EQ(hd.kthd[3], 0) << "before the sale step";
+    EXPECT_EQ(hd.calls, std::vector<std::string>{}) << "before the sale step";
     hd.kthd[1] = 1;
     d->BtX();
-    EXPECT_EQ(hd.kthd[3], 1);
-    EXPECT_EQ(stored("kthd3"), 1);
+    EXPECT_EQ(hd.calls, (std::vector<std::string>{"HuongDanMuaDoTrangTri"}));
+    hd.kthd[3] = 1;
+    d->BtX();
+    EXPECT_EQ(hd.calls.size(), 1u) << "once the hint's step is done";
 }
 
 TEST_F(WarehouseTest, NamesAndLabelsFollowTheDeviceLanguage) {
@@ -329,7 +329,7 @@ TEST_F(WarehouseTest, StockChangesAreStoredAndBadOnesRefused) {
     build();
     start();
     EXPECT_EQ(d->ltnbnhamay[1], 0) << "a negative stored count reads as none";
-    EXPECT_TRUE(logged("nbnhamay1 = -4"));
+    EXPECT_TRUE(logged("stored nbnhamay1 = -4"));
 
     EXPECT_FALSE(d->changeCount(DaiLogMainHouse::kCrops, 8, 1)) << "no crop 8 here";
     EXPECT_TRUE(d->changeCount(DaiLogMainHouse::kCrops, 3, 2));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "platform/render/WorldText.h"
 
 namespace farm {

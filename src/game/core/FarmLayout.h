@@ -46,11 +46,19 @@ inline constexpr Vec3 kCameraStart{0, 0, -10};
 inline constexpr float kCameraHalfHeight = 6.9f;
 /// Half the width of a view of the whole map with a strip of grass beside it.
 inline constexpr float kMapViewHalfWidth = 12.2f;
-/// The half-height at which a screen of `aspect` (width / height) shows the whole map: wide
-/// screens at kCameraHalfHeight, narrower ones from further back, until the width fits.
+/// Half the width an upright screen opens on: the house and the fields around it at about the
+/// size a landscape screen draws them (a phone held upright, 720 px wide, at 51 px a unit),
+/// the rest of the map a pan away.
+inline constexpr float kUprightHalfWidth = 7.0f;
+/// The half-height a screen of `aspect` (width / height) opens at. Landscape screens show the
+/// whole map: wide ones at kCameraHalfHeight, narrower ones from further back until its width
+/// fits. Upright ones show kUprightHalfWidth on each side of the centre instead, which the
+/// height of the map then fills.
 inline float openingHalfHeight(float aspect) {
-    return aspect > 0 ? std::max(kCameraHalfHeight, kMapViewHalfWidth / aspect)
-                      : kCameraHalfHeight;
+    if (!(aspect > 0)) return kCameraHalfHeight;
+    const float wholeMap = std::max(kCameraHalfHeight, kMapViewHalfWidth / aspect);
+    return aspect < 1 ? std::min(wholeMap, std::max(kCameraHalfHeight, kUprightHalfWidth / aspect))
+                      : wholeMap;
 }
 
 }  // namespace farm::layout

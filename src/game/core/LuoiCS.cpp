@@ -4,7 +4,7 @@
 
 #include "game/core/ManagerGame.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -64,8 +64,8 @@ void LuoiCS::OnPointerUp(const PointerEvent&) {
     mg->selectObj(&gameObject());
     if (imgItme && mg->idstt >= 0 && mg->idstt < int(mg->ListImgStt.size()))
         imgItme->sprite = mg->ListImgStt[size_t(mg->idstt)];
-    if (HuongDanbandau::flag(0) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->xongbuoc1(gameObject().position());
+    if (TutorialSteps::flag(0) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->xongbuoc1(gameObject().position());
 }
 
 }  // namespace farm

@@ -8,8 +8,8 @@
 #include "game/core/CodeInsMap.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/ConTrollerExpLv.h"
-#include "game/core/FarmTestKit.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiGraphic.h"
@@ -238,12 +238,13 @@ TEST_F(PlacingTest, ChoosingADecorationGrantsItsExperienceEachTime) {
 
 TEST_F(PlacingTest, SelectingMarksTheTutorialsFirstStep) {
     build();
-    GameObject& hdObject = engine->create("HuongDanbandau");
-    HuongDanbandau& hd = hdObject.add<HuongDanbandau>();
+    auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
     frames(1);
     tap(*cells[0]);
-    EXPECT_EQ(hd.kthd[0], 1);
-    EXPECT_EQ(stored("kthd0"), 1);
+    EXPECT_EQ(hd.calls, (std::vector<std::string>{"xongbuoc1"}));
+    hd.kthd[0] = 1;
+    tap(*cells[1]);
+    EXPECT_EQ(hd.calls.size(), 1u) << "once the step is done";
 }
 
 }  // namespace

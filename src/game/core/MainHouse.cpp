@@ -5,7 +5,7 @@
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PrefStore.h"
@@ -65,8 +65,8 @@ Sequence MainHouse::demthoigian() {
 void MainHouse::OnPointerDown(const PointerEvent&) {
     if (Until::checkShowPanel || engine().input().pointerOverUi() || !chek) return;
     chaydem = startSequence(demthoigian());
-    if (HuongDanbandau::flag(1) == 0 && HuongDanbandau::flag(2) == 1)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdbanhang();
+    if (TutorialSteps::flag(1) == 0 && TutorialSteps::flag(2) == 1)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdbanhang();
 }
 
 void MainHouse::OnPointerUp(const PointerEvent&) {

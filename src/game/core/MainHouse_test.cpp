@@ -1,11 +1,12 @@
 // The main house: its level-up counter and three looks, and the tap that opens the warehouse.
 #include "game/core/MainHouse.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/DaiLogMainHouse.h"
-#include "game/core/FarmTestKit.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {
@@ -126,19 +127,19 @@ TEST_F(HouseTest, TapsDoNothingWhileAPanelIsOpen) {
 }
 
 TEST_F(HouseTest, PressAfterTheSeedStepMarksTheSaleStep) {
-    store->setInt("kthd17", 1);
     makeManager();
-    HuongDanbandau& hd = engine->create("HuongDanbandau").add<HuongDanbandau>();
+    auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
     build();
     frames(1);
     press();
     release();
-    EXPECT_EQ(hd.kthd[1], 0) << "seeds not bought yet";
+    // (Opening the warehouse calls the warehouse's own step, tathdban.)
+    auto saleSteps = [&] { return std::count(hd.calls.begin(), hd.calls.end(), "tathdbanhang"); };
+    EXPECT_EQ(saleSteps(), 0) << "seeds not bought yet";
     Until::checkShowPanel = false;
     hd.kthd[2] = 1;
     press();
-    EXPECT_EQ(hd.kthd[1], 1);
-    EXPECT_EQ(stored("kthd1"), 1);
+    EXPECT_EQ(saleSteps(), 1);
 }
 
 TEST_F(HouseTest, LevelUpsReachTheHouseThroughTheHook) {

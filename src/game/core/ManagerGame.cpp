@@ -1,6 +1,5 @@
 #include "game/core/ManagerGame.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/core/CoinAddMinus.h"
@@ -9,7 +8,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/SpriteRenderer.h"
@@ -81,7 +80,9 @@ void ManagerGame::refreshClock() {
 
 int ManagerGame::elapsedAt(int id) const {
     if (id < 0 || id >= cellCount() || timeStartLuoi[size_t(id)] == 0) return 0;  // no timer
-    if (const int wall = wallStart_[size_t(id)]; wall != 0) return std::max(0, WallNow - wall);
+    // The store's table has turned a wall-clock start before 2020 into 0 (none): the game-clock
+    // start measures it instead. One ahead of the clock means the clock was set back.
+    if (const int wall = wallStart_[size_t(id)]; wall != 0) return wall <= WallNow ? WallNow - wall : 0;
     return gameClockElapsed(timeStartLuoi[size_t(id)], TimeNow, clockYear_, clockMonth_);
 }
 
@@ -139,7 +140,7 @@ void ManagerGame::changeData(int posstart, int posnew) {
 
 // ---- modes and placing ---------------------------------------------------------------------
 
-bool ManagerGame::tutorialFlag(int i) const { return HuongDanbandau::flag(i) == 1; }
+bool ManagerGame::tutorialFlag(int i) const { return TutorialSteps::flag(i) == 1; }
 
 void ManagerGame::showIndicator(const std::string& sprite) {
     // Every change of mode shows its indicator, so the shovel's mark follows here too.
@@ -171,8 +172,8 @@ void ManagerGame::selectmode(int id) {
     const bool showBack = !(id == 1 || (id == 3 && !tutorialFlag(17)));
     if (showBack)
         if (GameObject* b = btback.get()) b->setActive(true);
-    if (tutorialFlag(8) && HuongDanbandau::flag(9) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdchonnhamay();
+    if (tutorialFlag(8) && TutorialSteps::flag(9) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdchonnhamay();
 }
 
 void ManagerGame::SelectTrangTri(int id) {
@@ -182,8 +183,8 @@ void ManagerGame::SelectTrangTri(int id) {
                                         "; ignored");
         return;
     }
-    if (HuongDanbandau::flag(4) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdlayvattrangtri();
+    if (TutorialSteps::flag(4) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdlayvattrangtri();
     farmHooks().playSound(3, 2);
     CoinAddMinus* coins = CoinAddMinus::coincs();
     if (!coins || coins->Coin < *price) {

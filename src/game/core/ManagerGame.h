@@ -75,8 +75,9 @@ public:
     void changeData(int posstart, int posnew);
     /// Seconds the timer of cell `id` has run by the last clock refresh. Every timed object
     /// measures its progress with this: exact across any absence from the wall-clock start;
-    /// for an older record without one, from the game-clock start, correct across one change
-    /// of month. A start still in the future (the clock was set back), or none, gives 0.
+    /// for an older record without one (or one before 2020), from the game-clock start,
+    /// correct across one change of month. A start still in the future (the clock was set
+    /// back), or none, gives 0.
     int elapsedAt(int id) const;
     /// The number of cells N.
     int cellCount() const { return int(ListIdLuoi.size()); }

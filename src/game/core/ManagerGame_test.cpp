@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/core/GameClock.h"
 
 namespace farm {

@@ -9,7 +9,7 @@
 
 #include "game/core/CellOccupant.h"
 #include "game/core/FarmLayout.h"
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"

@@ -61,7 +61,11 @@ void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     const bool coins = to == Counter::Coins;
     GameObject& f = control(e, "RewardFloater", gameObject(), {0, 0}, start, kFloaterSize);
     f.get<UiRect>()->pivot = kCentre;
-    const std::string label = "+" + std::to_string(amount) + (coins ? "" : expSuffix);
+    // Appended piece by piece: GCC 12 at -O3 takes "+" + ... for an overlapping copy (a false
+    // -Wrestrict).
+    std::string label = "+";
+    label += std::to_string(amount);
+    if (!coins) label += expSuffix;
     text(f, label, kFloaterPx, true, coins ? kGold : kXpBlue)
         .outline = true;  // reads over grass, sky and panels alike
     // The counter's own picture just before the amount, so the kind reads at a glance.

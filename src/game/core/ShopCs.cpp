@@ -6,7 +6,7 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/SeedBed.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiGraphic.h"
 
@@ -61,10 +61,10 @@ void ShopCs::ClickBtShop() {
     ShowScroll(0);
     // The tabs show which list is open, whichever tab was chosen when the shop last closed.
     showTabLooks(0);
-    if (HuongDanbandau::flag(6) == 1 && HuongDanbandau::flag(7) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->TatHdMaythucan();
-    if (HuongDanbandau::flag(3) == 1 && HuongDanbandau::flag(4) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdlayvattrangtri();
+    if (TutorialSteps::flag(6) == 1 && TutorialSteps::flag(7) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->TatHdMaythucan();
+    if (TutorialSteps::flag(3) == 1 && TutorialSteps::flag(4) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdlayvattrangtri();
 }
 
 void ShopCs::ShowSelectTree(GameObject& Ruong) {
@@ -95,8 +95,8 @@ void ShopCs::showTabLooks(int chosen) {
 void ShopCs::selectDailog(int id) {
     ShowScroll(id);
     showTabLooks(id);
-    if (id == 2 && HuongDanbandau::flag(7) == 1 && HuongDanbandau::flag(8) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdbamchonnhamay();
+    if (id == 2 && TutorialSteps::flag(7) == 1 && TutorialSteps::flag(8) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdbamchonnhamay();
 }
 
 void ShopCs::SelectTree(int id) {
@@ -117,8 +117,8 @@ void ShopCs::SelectTree(int id) {
     } else {
         coins->minusCoin(price);
         plot->StartTreePt(id);
-        if (HuongDanbandau::flag(2) == 0)
-            if (auto* hd = HuongDanbandau::Instance()) hd->xongbuocchoncaycanvas();
+        if (TutorialSteps::flag(2) == 0)
+            if (auto* hd = TutorialSteps::Instance()) hd->xongbuocchoncaycanvas();
     }
     BtX();
 }
@@ -134,8 +134,8 @@ void ShopCs::BtX() {
         panel->setLocalScale({0, 0, 0});
     }
     startSequence(Batchuyencamera());
-    if (HuongDanbandau::flag(8) == 1 && HuongDanbandau::flag(9) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdchonnhamay();
+    if (TutorialSteps::flag(8) == 1 && TutorialSteps::flag(9) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdchonnhamay();
 }
 
 Sequence ShopCs::Batchuyencamera() {

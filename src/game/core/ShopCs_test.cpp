@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
+#include "kits/TutorialRecorder.h"
 #include "game/core/SeedBed.h"
-#include "game/tutorial/HuongDanbandau.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiGraphic.h"
 
@@ -224,8 +224,7 @@ TEST_F(ShopTest, TutorialStepsMarkedByTheShop) {
         const char* what;
         std::vector<int> setFlags;
         std::function<void(ShopTest&)> act;
-        int flag;
-        int expected;
+        std::vector<std::string> steps;
     };
     auto open = [](ShopTest& t) { t.shop->ClickBtShop(); };
     auto tab = [](int i) { return [i](ShopTest& t) { t.shop->selectDailog(i); }; };
@@ -235,31 +234,26 @@ TEST_F(ShopTest, TutorialStepsMarkedByTheShop) {
         t.shop->SelectTree(0);
     };
     const std::vector<Case> cases{
-        {"shop opened in the factory step", {6}, open, 7, 1},
-        {"shop opened in the decoration step", {3}, open, 4, 1},
-        {"shop opened before any step", {}, open, 4, 0},
-        {"buildings tab in the factory step", {7}, tab(2), 8, 1},
-        {"another tab in the factory step", {7}, tab(1), 8, 0},
-        {"closed after the buildings tab", {8}, close, 9, 1},
-        {"first seeds bought", {}, buy, 2, 1},
+        {"shop opened in the factory step", {6}, open, {"TatHdMaythucan"}},
+        {"shop opened in the decoration step", {3}, open, {"tathdlayvattrangtri"}},
+        {"shop opened before any step", {}, open, {}},
+        {"shop opened once the factory step is done", {6, 7}, open, {}},
+        {"buildings tab in the factory step", {7}, tab(2), {"tathdbamchonnhamay"}},
+        {"another tab in the factory step", {7}, tab(1), {}},
+        {"closed after the buildings tab", {8}, close, {"tathdchonnhamay"}},
+        {"first seeds bought", {}, buy, {"xongbuocchoncaycanvas"}},
+        {"seeds bought after the seed step", {2}, buy, {}},
     };
     for (const Case& c : cases) {
         wipeStore();
-        store->setInt("kthd17", 1);  // keep the flags across the launch
         lists.clear();
         tabs.clear();
         build();
-        HuongDanbandau& hd = engine->create("HuongDanbandau").add<HuongDanbandau>();
+        auto& hd = engine->create("HuongDanbandau").add<testkit::TutorialRecorder>();
         start();
         for (int f : c.setFlags) hd.kthd[size_t(f)] = 1;
         c.act(*this);
-        EXPECT_EQ(hd.kthd[size_t(c.flag)], c.expected) << c.what;
-        EXPECT_EQ(stored("kthd" + std::to_string(c.flag), 0), c.expected) << c.what;
-        if (c.flag == 2) {
-            EXPECT_EQ(std::vector<int>(mg->timepttungcay.begin(), mg->timepttungcay.begin() + 4),
-                      (std::vector<int>{30, 40, 50, 60}))
-                << "the first seeds give the quick crops their normal times";
-        }
+        EXPECT_EQ(hd.calls, c.steps) << c.what;
     }
 }
 

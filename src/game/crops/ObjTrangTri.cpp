@@ -7,7 +7,7 @@
 #include "game/core/ManagerGame.h"
 #include "game/core/MapObjectParts.h"
 #include "game/core/MoveObjAll.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -78,8 +78,8 @@ void ObjTrangTri::Start() {
         if (stored != 0) showDecoration(stored, *cell);
     }
     startSequence(taisao());
-    if (HuongDanbandau::flag(kLastTutorialFlag) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->TatHdDatvatTrangTri();
+    if (TutorialSteps::flag(kLastTutorialFlag) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->TatHdDatvatTrangTri();
 }
 
 void ObjTrangTri::Update() {

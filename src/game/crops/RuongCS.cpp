@@ -13,7 +13,7 @@
 #include "game/core/MoveObjAll.h"
 #include "game/core/ShopCs.h"
 #include "game/core/Until.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -218,8 +218,8 @@ Sequence RuongCS::Datss() {
         if (CoinAddMinus* coins = CoinAddMinus::coincs())
             coins->addCoin(1, RewardOrigin::world(gameObject().position()));
     setStage(kTilled);
-    if (HuongDanbandau::flag(2) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->Sangbuocchoncay(gameObject().position());
+    if (TutorialSteps::flag(2) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->Sangbuocchoncay(gameObject().position());
 }
 
 void RuongCS::StartTreePt(int idcay) {
@@ -258,8 +258,8 @@ Sequence RuongCS::ChayCayPt() {
             showCrop(imgcay[2]);
             timedachay = 0;
             setStage(kRipe);
-            if (HuongDanbandau::flag(5) == 0)
-                if (auto* hd = HuongDanbandau::Instance()) hd->HdThuHoach(gameObject().position());
+            if (TutorialSteps::flag(5) == 0)
+                if (auto* hd = TutorialSteps::Instance()) hd->HdThuHoach(gameObject().position());
         }
         co_await wait(1);
         if (timeclock <= 0) co_return;
@@ -285,8 +285,8 @@ void RuongCS::harvest() {
     if (wallet && idcaynow >= 0 && idcaynow < kCropCount)
         wallet->addCoin(ltgoldcay[size_t(idcaynow)], here);
     if (ConTrollerExpLv* levels = ConTrollerExpLv::Instance()) levels->addExp(expTree, here);
-    if (HuongDanbandau::flag(5) == 0)
-        if (auto* hd = HuongDanbandau::Instance()) hd->tathdthuhoach();
+    if (TutorialSteps::flag(5) == 0)
+        if (auto* hd = TutorialSteps::Instance()) hd->tathdthuhoach();
 }
 
 Sequence RuongCS::delayXucdat(Vec3 at) {

@@ -5,6 +5,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/DongHoAllGame.h"
+#include "game/core/EffectTemplate.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/LuoiCS.h"
 #include "game/core/ManagerGame.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kShovelMode = 2;
 constexpr float kEndlessProbe = 1e6f;
+constexpr Vec3 kPopupFrom{0, 1.2f, 0};  // the roof, where the made product rises from
 
 Vec3 grown(Vec3 s, float by) { return {s.x + by, s.y + by, s.z}; }
 
@@ -33,11 +35,14 @@ T* control(const ObjectRef& ref) {
     return o ? o->get<T>() : nullptr;
 }
 
-// A have/need text reads red while that input is short.
+// "have / need": a short input reads red behind a cross, one that suffices behind a tick, so
+// the sign tells it without the colour.
 void showHaveNeed(UiText* t, int have, int need) {
     if (!t) return;
-    t->text = std::to_string(have) + "/" + std::to_string(need);
-    t->color = have >= need ? Color::rgba8(0x7b, 0x4a, 0x26) : Color::rgba8(0xd9, 0x3a, 0x2a);
+    const bool enough = have >= need;
+    t->text = std::string(enough ? "\u2713 " : "\u2717 ") + std::to_string(have) + " / " +
+              std::to_string(need);
+    t->color = enough ? Color::rgba8(0x3f, 0x7a, 0x2a) : Color::rgba8(0xd9, 0x3a, 0x2a);
 }
 
 }  // namespace
@@ -103,9 +108,14 @@ void FactoryBuilding::findCell() {
 
 void FactoryBuilding::resume() {
     const ManagerGame* mg = ManagerGame::Instance();
-    if (!mg || mg->idGiaidoan[size_t(idme)] != kProducing || !resumeRecipe()) return;
-    const std::optional<Recipe> r = recipe();
-    if (!r) return;
+    if (!mg || mg->idGiaidoan[size_t(idme)] != kProducing) return;
+    const std::optional<Recipe> r = resumeRecipe() ? recipe() : std::nullopt;
+    if (!r) {
+        // Idle in the save too, or every launch would warn of the same run again.
+        setState(kIdle);
+        ManagerGame::Instance()->clearStart(idme);
+        return;
+    }
     idgiaidoan = kProducing;
     if (mg->timeStartLuoi[size_t(idme)] != 0) timedachay = mg->elapsedAt(idme);
     timeclock = r->seconds - timedachay;
@@ -229,6 +239,8 @@ Sequence FactoryBuilding::vanhanh() {
             timedachay = 0;
             timeclock = 0;
             if (effect) engine().instantiate(effect, gameObject().position());
+            if (r) showRisingProduct(engine(), productPopup, gameObject().position() + kPopupFrom,
+                                     r->outputPicture);
             if (DaiLogMainHouse* house = DaiLogMainHouse::Instance(); house && r)
                 house->changeCount(DaiLogMainHouse::kFactoryGoods, r->output, 1);
             finished();

@@ -14,7 +14,7 @@
 // output's picture, grey and disabled while the stock is short. The run takes the inputs when
 // it starts (checked again then: the warehouse may have sold them while the panel was open),
 // counts down once a second, and puts one unit of the output into the warehouse with its
-// experience. Every opening of a panel starts timers that hide it 5 s later; earlier ones are
+// experience, the output's picture rising from the roof with "+1". Every opening of a panel starts timers that hide it 5 s later; earlier ones are
 // not cancelled, so a panel hides 5 s after the earliest opening still waiting.
 //
 // A building whose probe met no cell has no record: it never runs and writes nothing.
@@ -65,6 +65,7 @@ public:
     ObjectRef yeucau1, yeucau2;    ///< the input pictures (UiImages)
     ObjectRef showyeu1, showyeu2;  ///< the have/need texts (UiTexts)
     Template effect;          ///< created at the building when a run finishes
+    Template productPopup;    ///< and this, showing the output rising from the roof (risingProduct)
     int timedachay = 0;       ///< seconds of the run elapsed when restored; 0 otherwise
     int timeclock = 0;        ///< seconds left of the run
     Template xeng;            ///< the shovel effect

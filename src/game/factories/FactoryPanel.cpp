@@ -1,5 +1,6 @@
 #include "game/factories/FactoryPanel.h"
 
+#include "game/core/ObjectPanel.h"
 #include "game/core/PanelParts.h"
 #include "game/core/UiBuild.h"
 #include "platform/render/ScreenAnchor.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kCanvasOrder = 3;  // above the HUD, below the shop, the warehouse and messages
 constexpr Vec3 kAbove{0, 2.05f, 0};  // world units over the building's foot: above its roof
 constexpr float kPad = 26;
-constexpr Vec2 kSlot{130, 158};
+constexpr Vec2 kSlot{160, 158};  // wide enough for "✓ 20 / 2"
 constexpr float kGap = 14;
 constexpr Vec2 kArrow{64, 50};
 constexpr float kPicture = 96;
@@ -30,6 +31,7 @@ GameObject& floatingPanel(Engine& e, const std::string& name, GameObject& canvas
     ScreenAnchor& anchor = panel.add<ScreenAnchor>();
     anchor.target = &building;
     anchor.offset = kAbove;
+    panel.add<ObjectPanel>();
     panel.setActive(false);
     return panel;
 }

@@ -6,7 +6,7 @@
 
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/ManagerGame.h"
-#include "game/tutorial/HuongDanbandau.h"
+#include "game/core/TutorialSteps.h"
 #include "platform/device/Log.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,7 +19,7 @@ namespace {
 // The tutorial only guides: a step that fails must not stop the mill.
 template <class Step>
 void tutorialStep(Engine& e, Step step) {
-    HuongDanbandau* hd = HuongDanbandau::Instance();
+    TutorialSteps* hd = TutorialSteps::Instance();
     if (!hd) return;
     try {
         step(*hd);
@@ -28,7 +28,7 @@ void tutorialStep(Engine& e, Step step) {
     }
 }
 
-bool flagIs(int i, int value) { return HuongDanbandau::flag(i) == value; }
+bool flagIs(int i, int value) { return TutorialSteps::flag(i) == value; }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ std::optional<FactoryBuilding::Recipe> NhaMayThucAn::recipe() const {
 void NhaMayThucAn::arrived(int order) {
     if (GameObject* w = ngoay_.get())
         if (auto* s = w->get<SpriteRenderer>()) s->order = order + 1;
-    if (flagIs(14, 0)) tutorialStep(engine(), [](HuongDanbandau& hd) { hd.batdailoghdnhamay(); });
+    if (flagIs(14, 0)) tutorialStep(engine(), [](TutorialSteps& hd) { hd.batdailoghdnhamay(); });
 }
 
 bool NhaMayThucAn::resumeRecipe() {
@@ -78,7 +78,7 @@ void NhaMayThucAn::openIdle() {
     if (GameObject* dialog = dailogchon.get()) dialog->setActive(true);
     hideLater(dailogchon.get());
     if (flagIs(10, 0) && flagIs(11, 0))
-        tutorialStep(engine(), [this](HuongDanbandau& hd) { hd.hdchonthucan(gameObject()); });
+        tutorialStep(engine(), [this](TutorialSteps& hd) { hd.hdchonthucan(gameObject()); });
 }
 
 void NhaMayThucAn::chonloai(int id) {
@@ -103,12 +103,12 @@ void NhaMayThucAn::chonloai(int id) {
     fillPanel(*recipe());
     hideLater(objchay.get());
     if (flagIs(10, 1) && flagIs(11, 0)) {
-        tutorialStep(engine(), [](HuongDanbandau& hd) {
+        tutorialStep(engine(), [](TutorialSteps& hd) {
             hd.tathdchonthucan();
             hd.bathdsanxuat();
         });
     } else if (flagIs(11, 1) && flagIs(12, 0)) {
-        tutorialStep(engine(), [](HuongDanbandau& hd) { hd.bathdsanxuat(); });
+        tutorialStep(engine(), [](TutorialSteps& hd) { hd.bathdsanxuat(); });
     }
 }
 
@@ -119,7 +119,7 @@ void NhaMayThucAn::whileProducing() {
 void NhaMayThucAn::started() {
     if (SpriteAnimator* w = wheel()) w->play(FactoryBuilding::kWorkingClip);
     if (flagIs(12, 1) && flagIs(13, 0))
-        tutorialStep(engine(), [](HuongDanbandau& hd) { hd.tathdsanxuat(); });
+        tutorialStep(engine(), [](TutorialSteps& hd) { hd.tathdsanxuat(); });
 }
 
 void NhaMayThucAn::finished() {
@@ -128,9 +128,9 @@ void NhaMayThucAn::finished() {
 
 void NhaMayThucAn::beforeAutoHide() {
     if (flagIs(10, 1) && flagIs(11, 0))
-        tutorialStep(engine(), [](HuongDanbandau& hd) { hd.tathdchonthucan(); });
+        tutorialStep(engine(), [](TutorialSteps& hd) { hd.tathdchonthucan(); });
     if (flagIs(12, 1) && flagIs(13, 0))
-        tutorialStep(engine(), [](HuongDanbandau& hd) { hd.tathdsanxuat(); });
+        tutorialStep(engine(), [](TutorialSteps& hd) { hd.tathdsanxuat(); });
 }
 
 }  // namespace farm

@@ -58,6 +58,7 @@ void buildingParts(Engine& e, GameObject& root, FactoryBuilding& owner) {
     move.imgmuiten = moveMarker();
     move.boxPhu = &boxArea;
     owner.effect = effectTemplate("ProductionDoneEffect", "effects/production_done", 1.0);
+    owner.productPopup = risingProduct();
     owner.xeng = effectTemplate("ShovelEffect", "effects/shovel", FactoryBuilding::kShovelSeconds);
 }
 

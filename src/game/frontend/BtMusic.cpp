@@ -1,5 +1,6 @@
 #include "game/frontend/BtMusic.h"
 
+#include "game/core/PlayerSettings.h"
 #include "game/frontend/ControllerSound.h"
 #include "game/frontend/MusicPlayer.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,6 +19,7 @@ void BtMusic::Start() {
 void BtMusic::click() {
     if (ControllerSound* s = ControllerSound::sound()) s->Sound2(0);
     onMusic = !onMusic;
+    PlayerSettings(engine()).setMusic(onMusic);
     apply();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The music button: switches the background music on and off for the rest of the run (not
-// stored), showing the matching sprite. A later scene's button starts in the same state.
+// The music button: switches the background music on and off, showing the matching sprite.
+// The choice is stored, so a later scene and a later launch start in the same state.
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -12,7 +12,7 @@ class UiImage;
 
 class BtMusic final : public Component {
 public:
-    static inline bool onMusic = true;  ///< true at launch
+    static inline bool onMusic = true;  ///< the stored switch, read as each scene is built
 
     ObjectRef nhacnen;               ///< plays the music (a MusicPlayer)
     AudioChannel* loanen = nullptr;  ///< its channel, taken at start-up

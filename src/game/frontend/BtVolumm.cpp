@@ -1,5 +1,6 @@
 #include "game/frontend/BtVolumm.h"
 
+#include "game/core/PlayerSettings.h"
 #include "game/frontend/ControllerSound.h"
 #include "platform/render/UiGraphic.h"
 
@@ -21,6 +22,7 @@ Sequence BtVolumm::applyShortly() {
 
 void BtVolumm::click() {
     on = !on;
+    PlayerSettings(engine()).setSound(on);
     apply();
     // After the switch, so it is heard only when sound has just come on.
     if (ControllerSound* s = ControllerSound::sound()) s->Sound2(0);

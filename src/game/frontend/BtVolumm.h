@@ -1,6 +1,7 @@
 #pragma once
-// The sound button: switches every effect channel on and off for the rest of the run (not
-// stored). A click is heard only when it switches sound on.
+// The sound button: switches every effect channel on and off. The choice is stored, so a
+// later scene and a later launch start in the same state. A click is heard only when it
+// switches sound on.
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -11,7 +12,7 @@ class UiImage;
 
 class BtVolumm final : public Component {
 public:
-    static inline bool on = true;  ///< true at launch
+    static inline bool on = true;  ///< the stored switch, read as each scene is built
 
     UiImage* showanh = nullptr;            ///< the button's image, taken when shown
     std::string bat = "ui/icon_sound";      ///< sprite while on

@@ -1,5 +1,7 @@
 #include "game/frontend/Chuyentiengviet.h"
 
+#include "game/core/PlayerSettings.h"
+#include "game/frontend/ControllerSound.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/scene/Engine.h"
@@ -14,6 +16,18 @@ void Chuyentiengviet::Awake() {
                                          " Vietnamese ones; the rest stay English");
     for (size_t i = 0; i < textList.size() && i < textviet.size(); ++i)
         if (UiText* t = textList[i].get()) t->text = textviet[i];
+}
+
+void Chuyentiengviet::switchLanguage() {
+    if (ControllerSound* s = ControllerSound::sound()) s->Sound2(0);
+    const Language next = languageFromName(engine().services().language) == Language::Vietnamese
+                              ? Language::English
+                              : Language::Vietnamese;
+    PlayerSettings(engine()).setLanguage(next);
+    engine().services().language = languageName(next);
+    // The panels pick their texts as they are built: building the scene again, as a relaunch
+    // would, renews every one of them. Everything it shows is kept in the store.
+    engine().loadScene(engine().sceneIndex());
 }
 
 }  // namespace farm

@@ -1,6 +1,8 @@
 #pragma once
-// Switches a scene's fixed screen texts to Vietnamese when the device language is Vietnamese;
-// otherwise they keep their authored English wording.
+// Switches a scene's fixed screen texts to Vietnamese when the language of the texts is
+// Vietnamese; otherwise they keep their authored English wording. The language button of the
+// settings row switches the language: the choice is stored, and the scene is built again at
+// once, so that every text of it, the panels' included, reads in the new language.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ public:
 
     /// Creation: every text of the scene exists.
     void Awake() override;
+    /// The language button: English ↔ Vietnamese, stored and applied to the whole scene.
+    void switchLanguage();
 };
 
 }  // namespace farm

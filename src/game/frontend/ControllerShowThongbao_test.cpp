@@ -1,6 +1,6 @@
 #include "game/frontend/ControllerShowThongbao.h"
 
-#include "game/frontend/FrontendTestKit.h"
+#include "kits/FrontendTestKit.h"
 #include "game/tutorial/BtBackHd.h"
 
 namespace farm {

@@ -1,7 +1,7 @@
 #include "game/frontend/ControllerSound.h"
 
 #include "game/frontend/DsTroyEffect.h"
-#include "game/frontend/FrontendTestKit.h"
+#include "kits/FrontendTestKit.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {

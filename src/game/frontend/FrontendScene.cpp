@@ -5,6 +5,7 @@
 
 #include "game/content/GameContent.h"
 #include "game/core/FarmLayout.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/TouchCamera.h"
 #include "game/core/UiBuild.h"
 #include "game/frontend/BtMusic.h"
@@ -119,6 +120,9 @@ void buildMessages(Engine& e, const GameContent& content) {
 void buildSound(Engine& e) {
     ControllerSound& sound = e.create("ControllerSound").add<ControllerSound>();
     e.create("BtMusic.nhacnen").add<MusicPlayer>();
+    const PlayerSettings settings(e);
+    BtMusic::onMusic = settings.music();
+    BtVolumm::on = settings.sound();
     AudioSystem* audio = e.services().audio;
     if (!audio) {
         e.log().warn("sound", "no audio service: this scene plays no sound");
@@ -131,6 +135,11 @@ void buildSound(Engine& e) {
         if (id == kNoClip) e.log().warn("sound", std::string("no clip named '") + name + "'");
         sound.amthanh.push_back(id);
     }
+    // The switches as the player left them (read above), before anything of the scene
+    // sounds: the buttons that show them wait in the closed settings row.
+    audio->music().setEnabled(BtMusic::onMusic);
+    if (BtVolumm::on) sound.batamthanh();
+    else sound.tatamthanh();
 }
 
 void addSoundSwitches(Engine& e, GameObject& musicButton, GameObject& soundButton) {

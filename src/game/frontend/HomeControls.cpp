@@ -20,8 +20,20 @@ namespace {
 constexpr int kExitSortOrder = 30;
 constexpr float kButton = 120;    // the settings button and the row's buttons, square
 constexpr float kRowSlot = 160;   // one button of the row with its label below it
-constexpr float kRowWidth = 170;
+constexpr float kRowWidth = 170;  // one column of the row
+constexpr int kRowSlots = 3;       // buttons in a column
+constexpr int kRowColumns = 2;
 constexpr float kEdge = 40;       // from the screen's right edge
+
+// The language button: the present language's short code on it and its own name below it; a
+// tap switches to the other one.
+void addLanguageChoice(FixedTexts& texts, std::pair<GameObject&, GameObject&> slot) {
+    auto& [button, label] = slot;
+    // The code's text takes the tap: the button has no picture of its own.
+    texts.add(button, "settings.languageCode", 40, false, kUiBrown).raycastTarget = true;
+    texts.add(label, "settings.language", 28, false, kUiBrown);
+    button.add<UiButton>().onClick = bound(texts.languageSwitch(), &Chuyentiengviet::switchLanguage);
+}
 
 }  // namespace
 
@@ -81,8 +93,9 @@ void buildExitBox(Engine& e, FixedTexts& texts) {
 
 void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) {
     const Vec2 topRight{1, 0};
-    // The row first, so the button draws over it while it slides down from behind.
-    const Vec2 rowSize{kRowWidth, 3 * kRowSlot + 24};
+    // The row first, so the button draws over it while it slides down from behind. Its first
+    // column stands under the button, the second beside it towards the screen's middle.
+    const Vec2 rowSize{kRowColumns * kRowWidth, kRowSlots * kRowSlot + 24};
     const Vec2 closed{-kEdge + (kRowWidth - kButton) / 2, top};
     const Vec2 open{closed.x, top + kButton + 12};
     GameObject& openAt = control(e, "BtSetting.pos[0]", canvas, topRight, open, rowSize);
@@ -90,30 +103,39 @@ void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) 
     GameObject& row = control(e, "BtSetting.objbt", canvas, topRight, closed, rowSize);
     image(row, "ui/panel");
 
-    struct Slot {
+    // One button of the row at `slot` (column-major), with its label below it.
+    auto slot = [&](int index, const std::string& name) -> std::pair<GameObject&, GameObject&> {
+        const float x = -kRowWidth * float(index / kRowSlots);
+        const float y = 14 + kRowSlot * float(index % kRowSlots);
+        GameObject& back = control(e, "slot", row, topRight, {x - (kRowWidth - kButton) / 2, y},
+                                   {kButton, kButton});
+        image(back, "ui/btn_round", false);
+        GameObject& b = control(e, name, back, kCentre, {0, -5}, {86, 86});
+        GameObject& label = control(e, "label", row, topRight, {x - 5, y + kButton - 6},
+                                    {kRowWidth - 10, 40});
+        return {b, label};
+    };
+    struct Switch {
         const char* name;
         const char* icon;
         const char* label;
     };
-    const Slot slots[] = {{"BtMusic.click", "ui/icon_music", "settings.music"},
-                          {"BtVolumm.click", "ui/icon_sound", "settings.sound"},
-                          {"Home_BoxExit.click", "ui/icon_exit", "settings.exit"}};
+    const Switch switches[] = {{"BtMusic.click", "ui/icon_music", "settings.music"},
+                               {"BtVolumm.click", "ui/icon_sound", "settings.sound"},
+                               {"Home_BoxExit.click", "ui/icon_exit", "settings.exit"}};
     GameObject* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const float y = 14 + kRowSlot * float(i);
-        GameObject& back = control(e, "slot", row, {0.5f, 0}, {0, y}, {kButton, kButton});
-        image(back, "ui/btn_round", false);
-        GameObject& b = control(e, slots[i].name, back, kCentre, {0, -5}, {86, 86});
-        image(b, slots[i].icon);
+        auto [b, label] = slot(i, switches[i].name);
+        image(b, switches[i].icon);
         b.add<UiButton>();
-        texts.add(control(e, "label", row, {0.5f, 0}, {0, y + kButton - 6}, {kRowWidth - 10, 40}),
-                  slots[i].label, 28, false, kUiBrown);
+        texts.add(label, switches[i].label, 28, false, kUiBrown);
         buttons[i] = &b;
     }
     addSoundSwitches(e, *buttons[0], *buttons[1]);
     if (GameObject* watcher = e.findAny("Home_BoxExit"))
         if (Home_BoxExit* exit = watcher->get<Home_BoxExit>())
             buttons[2]->get<UiButton>()->onClick = bound(*exit, &Home_BoxExit::click);
+    addLanguageChoice(texts, slot(kRowSlots, "Chuyentiengviet.switchLanguage"));
 
     GameObject& button = control(e, "BtSetting.click", canvas, topRight, {-kEdge, top},
                                  {kButton, kButton});

@@ -22,6 +22,8 @@ public:
     UiText& add(GameObject& o, std::string_view key, float px, bool outline, Color color);
     /// Gives a text already on the screen controls the English text of `key`; registers it.
     void add(UiText& text, std::string_view key);
+    /// The scene's language switch.
+    Chuyentiengviet& languageSwitch() { return switch_; }
 
 private:
     const GameContent& content_;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/MoveObjAll.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace farm {

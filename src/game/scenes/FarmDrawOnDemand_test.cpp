@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/crops/RuongCS.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
 

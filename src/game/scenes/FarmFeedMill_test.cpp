@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/factories/NhaMayThucAn.h"
-#include "game/scenes/FarmFactoryTestKit.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "game/tutorial/HuongDanbandau.h"
-#include "game/tutorial/TutorialTestKit.h"
+#include "kits/TutorialTestKit.h"
 #include "platform/render/SpriteAnimator.h"
 
 namespace farm {
@@ -67,8 +67,8 @@ TEST_F(FeedMillTest, RecipeTwoIsStoredAtOnceAndItsRunMakesGoodTwo) {
     EXPECT_EQ(stored("idcayruong40"), 2) << "before any run";
     EXPECT_FALSE(shown("NhaMayThucAn.dailogchon"));
     ASSERT_TRUE(shown("NhaMayThucAn.objchay"));
-    EXPECT_EQ(text("NhaMayThucAn.showyeu1"), std::to_string(recipe(2).inputs[0].amount) + "/" +
-                                                 std::to_string(recipe(2).inputs[0].amount));
+    EXPECT_EQ(text("NhaMayThucAn.showyeu1"),
+              haveNeed(recipe(2).inputs[0].amount, recipe(2).inputs[0].amount));
     EXPECT_TRUE(runEnabled("NhaMayThucAn"));
     const int expBefore = exp();
     ASSERT_TRUE(tapUi("NhaMayThucAn.btchay"));
@@ -110,9 +110,14 @@ TEST_F(FeedMillTest, ARecipeChosenDuringARunLeavesTheRunItsRecipe) {
     stockFor(0);
     tapMill();
     ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[0]"));
-    tapMill();  // the dialog again, the panel still open
+    tapMill();
+    EXPECT_FALSE(shown("NhaMayThucAn.objchay")) << "the dialog again hides the panel";
+    ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[0]"));
     ASSERT_TRUE(tapUi("NhaMayThucAn.btchay"));
     ASSERT_EQ(mill().idgiaidoan, FactoryBuilding::kProducing);
+    // A dialog that shows during a run all the same (a tap on the producing mill shows its
+    // time instead).
+    engine->findAny("NhaMayThucAn.dailogchon")->setActive(true);
     ASSERT_TRUE(tapUi("NhaMayThucAn.chonloai[2]"));
     EXPECT_FALSE(shown("NhaMayThucAn.dailogchon"));
     EXPECT_FALSE(shown("NhaMayThucAn.objchay"));
@@ -122,7 +127,8 @@ TEST_F(FeedMillTest, ARecipeChosenDuringARunLeavesTheRunItsRecipe) {
     EXPECT_EQ(feed(2), 0);
 }
 
-// A stored recipe the mill does not have is ignored: the mill is idle and offers its recipes.
+// A stored recipe the mill does not have is ignored: the mill is idle, in the save too, so
+// the next launch does not warn again, and offers its recipes.
 TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
     for (int bad : {-1, 3, 1000}) {
         SCOPED_TRACE(bad);
@@ -135,6 +141,8 @@ TEST_F(FeedMillTest, AnUnknownStoredRecipeLeavesTheMillIdle) {
         EXPECT_TRUE(logged("unknown feed recipe " + std::to_string(bad)));
         EXPECT_EQ(mill().idgiaidoan, FactoryBuilding::kIdle);
         EXPECT_FALSE(mill().counting());
+        EXPECT_EQ(stored("idgiaidoan40"), FactoryBuilding::kIdle) << "idle in the save too";
+        EXPECT_EQ(stored("timestart40"), 0);
         tapMill();
         EXPECT_TRUE(shown("NhaMayThucAn.dailogchon"));
         fastForward(200);

@@ -1,7 +1,7 @@
 // The gift on the assembled farm: the HUD's button through the real pointer path, and a farm
 // that does not react under the rewarded video while its clocks go on.
 #include "game/ads/AdvertisementManager.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/render/Ui.h"
 

@@ -10,7 +10,7 @@
 #include "game/animals/ObjThucAnChuong.h"
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/DongHoAllGame.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/UiGraphic.h"

@@ -10,7 +10,7 @@
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/DongHoAllGame.h"
 #include "game/core/ShopCs.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"

@@ -8,7 +8,7 @@
 #include "game/factories/NhaMaySanXuat1.h"
 #include "game/factories/NhaMaySanXuat2.h"
 #include "game/factories/NhaMaySanXuat3.h"
-#include "game/scenes/FarmFactoryTestKit.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -96,10 +96,10 @@ TEST_F(ProductionTest, TheRunButtonNeedsTheFullAmountOfBothInputs) {
             tapCell(cell);
             const bool enough = c.short1 == 0 && c.short2 == 0;
             ASSERT_TRUE(shown(cls + ".objchay"));
-            EXPECT_EQ(text(cls + ".showyeu1"), std::to_string(r.inputs[0].amount - c.short1) + "/" +
-                                                   std::to_string(r.inputs[0].amount));
-            EXPECT_EQ(text(cls + ".showyeu2"), std::to_string(r.inputs[1].amount - c.short2) + "/" +
-                                                   std::to_string(r.inputs[1].amount));
+            EXPECT_EQ(text(cls + ".showyeu1"),
+                      haveNeed(r.inputs[0].amount - c.short1, r.inputs[0].amount));
+            EXPECT_EQ(text(cls + ".showyeu2"),
+                      haveNeed(r.inputs[1].amount - c.short2, r.inputs[1].amount));
             EXPECT_EQ(runEnabled(cls), enough);
             const Color want = enough ? Color{1, 1, 1, 1} : Color{0.392f, 0.392f, 0.392f, 1};
             EXPECT_EQ(runColour(cls).r, want.r);
@@ -181,11 +181,11 @@ TEST_F(ProductionTest, TwoTapsWithinFiveSecondsRefreshThePanelWhichHidesAfterThe
     build(kBakery, kCell);
     stockFor(kBakery);
     tapCell(kCell);
-    EXPECT_EQ(text("NhaMaySanXuat1.showyeu1"), "3/3");
+    EXPECT_EQ(text("NhaMaySanXuat1.showyeu1"), haveNeed(3, 3));
     advance(3);
     setStock(DaiLogMainHouse::kCrops, recipeOf(kBakery).inputs[0].product.id, 7);
     tapCell(kCell);
-    EXPECT_EQ(text("NhaMaySanXuat1.showyeu1"), "7/3");
+    EXPECT_EQ(text("NhaMaySanXuat1.showyeu1"), haveNeed(7, 3));
     advance(1.8);
     EXPECT_TRUE(shown("NhaMaySanXuat1.objchay"));
     advance(0.3);
@@ -247,7 +247,7 @@ TEST_F(ProductionTest, TheRunChecksTheStockAgainWhenItStarts) {
     EXPECT_EQ(input(kPastryShop, 1), recipeOf(kPastryShop).inputs[1].amount - 1);
     EXPECT_TRUE(shown("NhaMaySanXuat2.objchay"));
     EXPECT_FALSE(runEnabled("NhaMaySanXuat2"));
-    EXPECT_EQ(text("NhaMaySanXuat2.showyeu2"), "1/2");
+    EXPECT_EQ(text("NhaMaySanXuat2.showyeu2"), haveNeed(1, 2));
 }
 
 // A building moved while producing keeps counting and finishes into its new cell's record;

@@ -23,6 +23,7 @@
 #include "game/factories/ProductionTemplate.h"
 #include "game/frontend/FrontendScene.h"
 #include "game/frontend/HomeControls.h"
+#include "game/orders/OrderBoardPanel.h"
 #include "game/tutorial/BtBackHd.h"
 #include "game/tutorial/HuongDanbandau.h"
 #include "game/tutorial/TutorialPanels.h"
@@ -183,6 +184,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     wireLevels(levels, hud, dialog, camera, content);
     buildShop(e, content);
     buildWarehouse(e, content);
+    buildOrderBoard(e, content, *hud.canvas);
     buildFrontend(e, content, camera);
     FixedTexts texts(e, content);
     buildExitBox(e, texts);

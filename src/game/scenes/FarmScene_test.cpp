@@ -5,7 +5,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmLayout.h"
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
 #include "game/crops/RuongCS.h"
 #include "game/tutorial/HuongDanbandau.h"

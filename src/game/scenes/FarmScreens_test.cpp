@@ -9,7 +9,8 @@
 #include "game/core/RewardFloaters.h"
 #include "game/core/ShopCs.h"
 #include "game/core/ShopLayout.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
 
@@ -85,15 +86,31 @@ TEST_F(FarmScreensTest, EveryControlAndDialogLiesInsideTheWindow) {
     }
 }
 
-TEST_F(FarmScreensTest, TheOpeningViewShowsTheWholeMap) {
+TEST_F(FarmScreensTest, LandscapeOpensOnTheWholeMapUprightCloseUpWithEveryCellAPanAway) {
     for (Vec2 size : kSizes) {
         SCOPED_TRACE(at(size));
         launchAt(size);
+        Camera& camera = *engine->ui().mainCamera();
         const Vec2 left = screenOf(layout::cellCentre(15 * 16));   // left corner of the diamond
         const Vec2 right = screenOf(layout::cellCentre(15));        // right corner
         const Vec2 top = screenOf(layout::cellCentre(0));
         const Vec2 bottom = screenOf(layout::cellCentre(255));
-        EXPECT_TRUE(inside({left.x, top.y, right.x - left.x, bottom.y - top.y}, size));
+        if (size.x > size.y) {
+            EXPECT_TRUE(inside({left.x, top.y, right.x - left.x, bottom.y - top.y}, size));
+        } else {
+            EXPECT_GE(camera.pixelsPerUnit(), 45) << "about as large as on a landscape screen";
+            const Vec2 house = screenOf(layout::housePosition());
+            EXPECT_TRUE(inside({house.x - 60, house.y - 60, 120, 120}, size)) << "the house shows";
+            EXPECT_TRUE(inside({0, top.y, 1, bottom.y - top.y}, size)) << "the map's height fits";
+        }
+        // Aimed at any cell, the camera's limits leave the cell on the screen.
+        for (int cell = 0; cell < layout::kCellCount; ++cell) {
+            const Vec3 c = layout::cellCentre(cell);
+            camera.gameObject().setPosition({c.x, c.y, layout::kCameraStart.z});
+            frames(1);
+            const Vec2 at = screenOf(c);
+            EXPECT_TRUE(inside({at.x - 20, at.y - 10, 40, 20}, size)) << "cell " << cell;
+        }
         relaunch();
     }
 }

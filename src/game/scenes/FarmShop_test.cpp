@@ -9,7 +9,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/core/ShopCardLook.h"
 #include "game/core/ShopCs.h"
 #include "game/scenes/FarmScene.h"

@@ -9,7 +9,7 @@
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DongHoAllGame.h"
 #include "game/crops/GocCayAnQua.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 

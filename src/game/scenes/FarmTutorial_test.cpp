@@ -9,7 +9,7 @@
 #include "game/core/ShopCs.h"
 #include "game/core/TouchCamera.h"
 #include "game/core/Until.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "game/tutorial/FirstPlayGuide.h"
 #include "game/tutorial/GuideHint.h"
 #include "game/tutorial/GuideMapHand.h"

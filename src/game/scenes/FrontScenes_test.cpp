@@ -9,7 +9,8 @@
 #include "game/content/GameContent.h"
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/DaiLogMainHouse.h"
-#include "game/core/ServicesTestKit.h"
+#include "game/core/PlayerSettings.h"
+#include "kits/ServicesTestKit.h"
 #include "game/core/TouchCamera.h"
 #include "game/frontend/BtMusic.h"
 #include "game/frontend/BtSetting.h"
@@ -17,6 +18,7 @@
 #include "game/frontend/Chuyentiengviet.h"
 #include "game/scenes/GameScenes.h"
 #include "game/tutorial/HuongDanbandau.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 
 namespace farm {
@@ -37,9 +39,12 @@ protected:
         ASSERT_TRUE(loaded) << scene;
         run(kFrame);
     }
+    /// Closes the game; the next launch starts on a device whose channels are all on.
     void relaunch() {
         close();
         resetSwitches();
+        audio.music().setEnabled(true);
+        for (int i = 0; i < AudioSystem::kEffectChannels; ++i) audio.effect(i).setEnabled(true);
     }
     void back() {
         engine->input().keyPressed("escape");
@@ -132,6 +137,73 @@ TEST_F(FrontScenes, MusicSwitchedOffOnTheTitleStaysOffOnTheFarm) {
     run(0.5);
     ASSERT_EQ(engine->sceneName(), "Farm");
     EXPECT_FALSE(audio.music().enabled());
+}
+
+TEST_F(FrontScenes, MusicAndSoundSwitchedOffStayOffAfterARelaunch) {
+    struct Case {
+        const char* button;
+        std::function<bool()> on;
+    };
+    const Case cases[] = {
+        {"BtMusic.click", [this] { return audio.music().enabled(); }},
+        {"BtVolumm.click", [this] { return audio.effect(0).enabled(); }},
+    };
+    auto toggle = [this](const char* button) {
+        ASSERT_TRUE(tap("BtSetting.click"));
+        run(0.6);
+        ASSERT_TRUE(tap(button));
+        run(0.2);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open("1");
+        toggle(c.button);
+        EXPECT_FALSE(c.on());
+        relaunch();
+        open("1");
+        run(0.2);
+        EXPECT_FALSE(c.on()) << "off at the next launch";
+        toggle(c.button);
+        EXPECT_TRUE(c.on());
+        relaunch();
+        open("1");
+        run(0.2);
+        EXPECT_TRUE(c.on()) << "on again at the launch after";
+        relaunch();
+    }
+}
+
+TEST_F(FrontScenes, TheLanguageButtonSwitchesEveryTextAtOnceAndStoresTheChoice) {
+    const GameContent content = GameContent::load(FARM_DATA_DIR);
+    // A button's label, shown or not (the farm's prompt waits hidden).
+    auto label = [this](const char* button) {
+        GameObject* o = engine->findAny(button);
+        o = o ? o->findChild("label") : nullptr;
+        return o ? o->get<UiText>()->text : std::string("(none)");
+    };
+    auto switchLanguage = [this] {
+        ASSERT_TRUE(tap("BtSetting.click"));
+        run(0.6);
+        ASSERT_TRUE(tap("Chuyentiengviet.switchLanguage"));
+        run(kFrame);
+    };
+    open("1");
+    switchLanguage();
+    EXPECT_EQ(engine->sceneName(), "Title");
+    EXPECT_EQ(label("BtPlay._btnPlayClick"), content.text("title.play", Language::Vietnamese));
+    EXPECT_EQ(store->getInt(PlayerSettings::kLanguageKey), 2);
+    ASSERT_TRUE(tap("BtPlay._btnPlayClick"));
+    run(0.5);
+    ASSERT_EQ(engine->sceneName(), "Farm");
+    EXPECT_EQ(label("ControllerShowThongbao.ClickYes"), content.text("offer.yes", Language::Vietnamese))
+        << "the farm opens in the chosen language";
+
+    switchLanguage();
+    EXPECT_EQ(engine->sceneName(), "Farm");
+    EXPECT_EQ(label("ControllerShowThongbao.ClickYes"), content.text("offer.yes", Language::English))
+        << "the farm's own panels switch too";
+    EXPECT_EQ(label("Home_Button_No.clickNoooo"), content.text("exit.no", Language::English));
+    EXPECT_EQ(store->getInt(PlayerSettings::kLanguageKey), 1);
 }
 
 TEST_F(FrontScenes, BackKeyTwiceOpensAndClosesTheExitBoxAndFreesTheCamera) {

@@ -3,11 +3,15 @@
 #include <string>
 
 #include "game/core/ManagerGame.h"
+#include "game/core/StoredKeys.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "platform/device/Log.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {
+
+static_assert(HuongDanbandau::kFlagCount == kTutorialFlags.indexes,
+              "the table of stored keys lists every step flag");
 
 namespace {
 
@@ -20,10 +24,8 @@ std::string flagKey(size_t i) { return "kthd" + std::to_string(i); }
 
 }  // namespace
 
-int HuongDanbandau::flag(int i) {
-    const HuongDanbandau* hd = Instance();
-    if (!hd || i < 0 || i >= int(hd->kthd.size())) return 0;
-    return hd->kthd[size_t(i)];
+int HuongDanbandau::stepFlag(int i) const {
+    return i < 0 || i >= int(kthd.size()) ? 0 : kthd[size_t(i)];
 }
 
 void HuongDanbandau::Awake() {
@@ -41,7 +43,7 @@ void HuongDanbandau::Awake() {
 }
 
 void HuongDanbandau::OnEnable() {
-    instance_ = this;
+    becomeLive();
     const bool firstPart = kthd[kFirstPartDone] == 0;
     if (firstPart) {
         setQuickCropTimes(kTutorialCropTimes);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/tutorial/BtBackHd.h"
-#include "game/tutorial/TutorialTestKit.h"
+#include "kits/TutorialTestKit.h"
 
 namespace farm {
 namespace {

@@ -42,15 +42,20 @@ Placed placeWorldSprite(const SpriteInfo& art, Vec2 at, Vec2 px, float rotation,
     return {std::move(d), extent.overlaps(screen)};
 }
 
-/// A world label's text box, centred on its object; nothing when it lies off screen.
-std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& view, Rect screen) {
+/// A world label's text box, centred on its object; nothing when it lies off screen. Zoomed
+/// far out, the label is drawn at `minPx` rather than smaller, its box grown alike so that it
+/// wraps as it does at its own size.
+std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& view, Rect screen,
+                                       float minPx) {
     const GameObject& obj = wt.gameObject();
     const Vec3 scale = obj.worldScale();
     const Vec2 at = view.toScreen(obj.position().xy());
     TextDraw t;
     t.text = wt.text;
-    t.fontPx = wt.fontSize * std::abs(scale.y) * view.ppu;
-    const float w = wt.width * std::abs(scale.x) * view.ppu, h = t.fontPx * 1.3f;
+    const float natural = wt.fontSize * std::abs(scale.y) * view.ppu;
+    const float grow = natural > 0 ? std::max(1.f, minPx / natural) : 1.f;
+    t.fontPx = natural * grow;
+    const float w = wt.width * std::abs(scale.x) * view.ppu * grow, h = t.fontPx * 1.3f;
     t.box = {at.x - w / 2, at.y - h / 2, w, h};
     if (!t.box.overlaps(screen)) return std::nullopt;
     t.color = wt.color;
@@ -97,10 +102,11 @@ void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const 
         entries.push_back({*sr, obj.serial(), draws.size()});
         draws.push_back({std::move(placed.draw), {}});
     }
+    const float minTextPx = Ui::kMinTextPx * ui.canvasScale();
     std::vector<TextDraw> unsorted;  // after every sprite, in creation order
     for (const WorldText* wt : ui.worldTexts.items()) {
         if (!wt->enabled() || !wt->gameObject().shown() || wt->text.empty()) continue;
-        std::optional<TextDraw> t = placeWorldText(*wt, view, screen);
+        std::optional<TextDraw> t = placeWorldText(*wt, view, screen, minTextPx);
         if (!t) continue;
         if (!wt->sorting) {
             unsorted.push_back(std::move(*t));

@@ -171,6 +171,13 @@ TEST_F(DrawListTest, SpritesAreSizedFromTheirArtAndPlacedByPivot) {
     EXPECT_NEAR(t.box.x + t.box.w / 2, 640, 1e-3);
     EXPECT_NEAR(t.box.y + t.box.h / 2, 360 - 144, 1e-3);
     EXPECT_FLOAT_EQ(t.box.w, 144);
+
+    // Zoomed far out it stays at the smallest text size, its box grown with it.
+    engine.find("Main Camera")->get<Camera>()->setSize(50);  // 7.2 px a unit
+    const TextDraw far = std::get<TextDraw>(build().commands.at(0).item);
+    const float smallest = Ui::kMinTextPx * ui.canvasScale();
+    EXPECT_FLOAT_EQ(far.fontPx, smallest);
+    EXPECT_FLOAT_EQ(far.box.w, 2 * far.fontPx / 0.5f) << "two units wide at half a unit's text";
 }
 
 TEST_F(DrawListTest, UnknownArtIsSkippedAndLoggedOnce) {

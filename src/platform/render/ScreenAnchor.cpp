@@ -8,19 +8,55 @@
 
 namespace farm {
 
+std::pair<Vec2, Rect> ScreenAnchor::placed(Vec3 world, Vec2 pivot) const {
+    const Ui& ui = engine().ui();
+    const Vec2 size = gameObject().get<UiRect>()->size;
+    Vec2 at = ui.mainCamera()->worldToScreen(world) * (1 / ui.canvasScale());
+    // Pushed back inside the canvas where the point nears an edge, so the control stays whole.
+    const Vec2 canvas = ui.canvasSize();
+    const Vec2 lo{pivot.x * size.x, pivot.y * size.y};
+    const Vec2 hi{canvas.x - (1 - pivot.x) * size.x, canvas.y - (1 - pivot.y) * size.y};
+    at.x = std::clamp(at.x, lo.x, std::max(lo.x, hi.x));
+    at.y = std::clamp(at.y, lo.y, std::max(lo.y, hi.y));
+    return {at, Rect{at.x - lo.x, at.y - lo.y, size.x, size.y}};
+}
+
+float ScreenAnchor::covered(const Rect& r) const {
+    const Ui& ui = engine().ui();
+    const float s = ui.canvasScale();
+    float area = 0;
+    for (const ObjectRef& ref : avoid) {
+        const GameObject* o = ref.get();
+        const auto screen = o ? ui.screenRect(*o) : std::nullopt;
+        if (!screen) continue;
+        const Rect a{screen->x / s, screen->y / s, screen->w / s, screen->h / s};
+        const float w = std::min(r.x + r.w, a.x + a.w) - std::max(r.x, a.x);
+        const float h = std::min(r.y + r.h, a.y + a.h) - std::max(r.y, a.y);
+        if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+}
+
 void ScreenAnchor::follow() {
     const GameObject* t = target.get();
     UiRect* rect = gameObject().get<UiRect>();
-    const Camera* camera = engine().ui().mainCamera();
-    if (!t || !rect || !camera) return;
-    const Ui& ui = engine().ui();
-    Vec2 at = camera->worldToScreen(t->position() + offset) * (1 / ui.canvasScale());
-    // Pushed back inside the canvas where the point nears an edge, so the control stays whole.
-    const Vec2 canvas = ui.canvasSize();
-    const Vec2 lo{rect->pivot.x * rect->size.x, rect->pivot.y * rect->size.y};
-    const Vec2 hi{canvas.x - (1 - rect->pivot.x) * rect->size.x, canvas.y - (1 - rect->pivot.y) * rect->size.y};
-    at.x = std::clamp(at.x, lo.x, std::max(lo.x, hi.x));
-    at.y = std::clamp(at.y, lo.y, std::max(lo.y, hi.y));
+    if (!t || !rect || !engine().ui().mainCamera()) return;
+    if (!authoredPivot_) authoredPivot_ = rect->pivot;
+    const Vec2 over = *authoredPivot_;
+    auto [at, area] = placed(t->position() + offset, over);
+    Vec2 pivot = over;
+    if (!avoid.empty()) {
+        const float coverOver = covered(area);
+        if (coverOver > 0) {
+            const Vec2 hanging{over.x, 1 - over.y};
+            auto [belowAt, belowArea] = placed(t->position() + below, hanging);
+            if (covered(belowArea) < coverOver) {
+                at = belowAt;
+                pivot = hanging;
+            }
+        }
+    }
+    rect->pivot = pivot;
     rect->setAnchoredPosition(at);
 }
 

@@ -4,6 +4,14 @@
 // a small panel stays over its map object while the camera pans and zooms. Near an edge of
 // the screen it is pushed back inside, so it is always seen whole. The control must
 // be pinned to its canvas's top-left (anchors {0, 0}) and sit directly below the canvas.
+//
+// A control given other controls to `avoid` (a HUD's buttons and counters) keeps off them:
+// where it would cover one over the point, it hangs from `below` instead, its top edge there
+// (its pivot's vertical share mirrored); where both would, it takes the one covering less.
+#include <optional>
+#include <vector>
+
+#include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -12,12 +20,21 @@ class ScreenAnchor final : public Component {
 public:
     ObjectRef target;  ///< the world object followed; nothing moves once it is gone
     Vec3 offset;       ///< world units from the target's position
+    std::vector<ObjectRef> avoid;  ///< screen controls kept clear of while they show
+    Vec3 below;        ///< world units from the target: the top edge's point when hanging
 
     void OnEnable() override { follow(); }
     void Update() override { follow(); }
 
 private:
     void follow();
+    /// The control's pivot for `world`, pushed inside the canvas, and the area it then covers
+    /// (reference px).
+    std::pair<Vec2, Rect> placed(Vec3 world, Vec2 pivot) const;
+    /// Reference-px area of the shown avoided controls that `r` covers.
+    float covered(const Rect& r) const;
+
+    std::optional<Vec2> authoredPivot_;
 };
 
 }  // namespace farm

@@ -38,8 +38,10 @@ public:
     void Update() override;
 
     /// Ambient motion never asks for more steps than this, so a window at rest that only
-    /// breathes and turns draws at most this many frames a second.
-    static constexpr double kMaxFps = 30;
+    /// breathes and turns draws at most this many frames a second: slow breathing and turning
+    /// look smooth at it, and on a machine without a GPU each frame of a big breathing logo
+    /// costs about a millisecond of the CPU's drawing.
+    static constexpr double kMaxFps = 15;
 
 private:
     void apply();

@@ -60,6 +60,19 @@ TEST_F(SpriteAnimatorTest, BreathingSwaysTheHeightAroundTheRestingScale) {
     EXPECT_EQ(animal->localScale().y, 2) << "a clip without breathing rests";
 }
 
+// A window at rest steps only when the engine asks: breathing asks for its next step at the
+// ambient frame rate, frames of a clip at their own rate, and never sooner than the former.
+TEST_F(SpriteAnimatorTest, AmbientMotionAsksForStepsAtAModestRate) {
+    anim->clips["fast"] = {{"hen", "hen_eat"}, 60, 0, 1};
+    struct Case { const char* clip; double gap; };
+    for (Case c : {Case{"proud", 1 / SpriteAnimator::kMaxFps}, Case{"peck", 0.25},
+                   Case{"fast", 1 / SpriteAnimator::kMaxFps}}) {
+        anim->play(c.clip);
+        run(1.0 / 60);
+        EXPECT_NEAR(engine->nextDue() - engine->time().now, c.gap, 1.0 / 60 + 1e-9) << c.clip;
+    }
+}
+
 TEST_F(SpriteAnimatorTest, ATurningClipTurnsAtItsRateAndTheNextStopsWhereItIs) {
     anim->clips["turn"] = {.frames = {}, .turnDegreesPerSecond = 90};
     anim->play("turn");

@@ -47,7 +47,8 @@ public:
     static constexpr Vec2 kReference{1920, 1080};
     /// The smallest text a screen control draws, in reference px: about 14 screen px in a
     /// window 600 px high. Smaller sizes are raised to it, and text shrinking to fit its box
-    /// stops there.
+    /// stops there. Labels on the map are not drawn smaller either, however far out the
+    /// camera is.
     static constexpr float kMinTextPx = 26;
     /// How far (screen px) a press may move before it turns into a drag of a scroll list.
     static constexpr float kDragThreshold = 10;

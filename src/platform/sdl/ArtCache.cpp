@@ -168,9 +168,9 @@ void ArtCache::fail(Sprite& sprite, const std::string& error) {
     log_.error("render", error + " (the sprite is not drawn)");
 }
 
-void ArtCache::nextFrame() {
+bool ArtCache::nextFrame() {
     ++frame_;
-    if (worker_) takeIn(worker_->takeFinished());
+    return worker_ && takeIn(worker_->takeFinished());
 }
 
 void ArtCache::setAsync(bool on) {

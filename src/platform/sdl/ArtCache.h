@@ -69,8 +69,8 @@ public:
     void prepare(const std::vector<std::pair<Sprite*, float>>& wanted);
 
     /// Marks a new frame: textures used in the current frame are never evicted. Takes in what
-    /// the worker has finished.
-    void nextFrame();
+    /// the worker has finished; true when that gave a sprite a new size, as takeFinished().
+    bool nextFrame();
 
     /// Whether rasterisations above kSyncPixels go to a worker thread. Switching it off waits
     /// for the worker, so the next frame is drawn at exactly the sizes it needs.

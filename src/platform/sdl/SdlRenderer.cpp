@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include "platform/device/Log.h"
+#include "platform/render/DrawListDiff.h"
+#include "platform/render/UiLayout.h"
 
 namespace farm {
 
@@ -59,33 +61,189 @@ SDL_Point SdlRenderer::outputSize() const {
 }
 
 void SdlRenderer::draw(const DrawList& list) {
-    art_->nextFrame();
-    text_->nextFrame(options_.textKeepFrames);
-    clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color clear = toSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    startFrame();
+    resolve(list, {});
+    paint(list, {});
+}
 
+bool SdlRenderer::startFrame() {
+    text_->nextFrame(options_.textKeepFrames);
+    return art_->nextFrame();
+}
+
+void SdlRenderer::resolve(const DrawList& list, const std::vector<bool>& needed) {
     // Art is looked up once, and whatever is new this frame is rasterised side by side first.
     resolved_.clear();
-    for (const DrawCommand& cmd : list.commands) {
-        const auto* d = std::get_if<SpriteDraw>(&cmd.item);
-        ArtCache::Sprite* sprite = d && visible(*d) && !d->sprite.empty() ? art_->find(d->sprite) : nullptr;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const auto* d = std::get_if<SpriteDraw>(&list.commands[i].item);
+        const bool wanted = d && visible(*d) && !d->sprite.empty() && (needed.empty() || needed[i]);
+        ArtCache::Sprite* sprite = wanted ? art_->find(d->sprite) : nullptr;
         resolved_.emplace_back(sprite, sprite ? rasterScale(*d, *sprite->info) : 0.f);
     }
     wanted_.clear();
     for (const auto& r : resolved_)
         if (r.first) wanted_.push_back(r);
     art_->prepare(wanted_);
+}
 
+void SdlRenderer::paint(const DrawList& list, const std::vector<bool>& needed) {
+    clip_.reset();
+    if (region_) {
+        setClip(std::nullopt);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    const SDL_Color clear = toSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    if (region_) {
+        // SDL_RenderClear would ignore the clip; an opaque fill keeps to it.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_FRect all{region_->x, region_->y, region_->w, region_->h};
+        SDL_RenderFillRectF(renderer_, &all);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (!needed.empty() && !needed[i]) continue;
         const DrawCommand& cmd = list.commands[i];
         setClip(cmd.clip);
         if (const auto* sprite = std::get_if<SpriteDraw>(&cmd.item)) drawSprite(*sprite, resolved_[i]);
         else drawText(std::get<TextDraw>(cmd.item));
     }
     setClip(std::nullopt);
+}
+
+void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
+    bool made = false;
+    if (!canvasReady(&made)) {
+        draw(list);
+        const SDL_Point size = outputSize();
+        repainted_ = size_t(size.x) * size_t(size.y);
+        return;
+    }
+    // Art that arrived now changes sprites whose commands stayed equal.
+    if (startFrame()) whole = true;
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_.get());
+    measure(list);
+    const Rect picture{0, 0, float(canvasSize_.x), float(canvasSize_.y)};
+    std::vector<Rect> areas;
+    if (whole || made || list.clearColor != canvasList_.clearColor) areas = {picture};
+    else areas = changedAreas(list);
+
+    repainted_ = 0;
+    for (const Rect& a : areas) repainted_ += size_t(a.w) * size_t(a.h);
+    if (areas.size() == 1 && areas[0] == picture) {
+        resolve(list, {});
+        paint(list, {});
+    } else if (!areas.empty()) {
+        std::vector<bool> needed(list.commands.size(), false);
+        for (size_t i = 0; i < needed.size(); ++i)
+            needed[i] = bounds_[i] && std::any_of(areas.begin(), areas.end(), [&](Rect a) {
+                            return bounds_[i]->overlaps(a);
+                        });
+        resolve(list, needed);
+        std::vector<bool> inArea(list.commands.size(), false);
+        for (const Rect& area : areas) {
+            region_ = area;
+            for (size_t i = 0; i < inArea.size(); ++i) inArea[i] = needed[i] && bounds_[i]->overlaps(area);
+            paint(list, inArea);
+        }
+        region_.reset();
+    }
+    canvasList_ = list;
+    std::swap(canvasBounds_, bounds_);
+
+    if (canvas_) SDL_SetRenderTarget(renderer_, output);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (canvas_) SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+}
+
+bool SdlRenderer::canvasReady(bool* made) {
+    if (canvasUnsupported_) return false;
+    // A GPU clips each pixel exactly; SDL's software renderer resamples a clipped stretch a
+    // little differently from a whole one, so it keeps no picture and draws every frame whole.
+    SDL_RendererInfo info{};
+    if (!canvas_ && !outputKept_ && (SDL_GetRendererInfo(renderer_, &info) != 0 ||
+                     (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0 ||
+                     std::string_view(info.name) == "software")) {
+        canvasUnsupported_ = true;
+        return false;
+    }
+    SDL_Point size = outputSize();
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
+    if (outputKept_) {
+        // The output itself is the kept picture.
+        *made = size.x != canvasSize_.x || size.y != canvasSize_.y;
+        canvasSize_ = size;
+        return true;
+    }
+    if (canvas_ && size.x == canvasSize_.x && size.y == canvasSize_.y) return true;
+    canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(size.x, 1), std::max(size.y, 1)));
+    if (!canvas_) {
+        canvasUnsupported_ = true;
+        return false;
+    }
+    // Copied one to one and opaque: no filtering or blending may change a pixel on the way.
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+    canvasSize_ = size;
+    *made = true;
+    return true;
+}
+
+void SdlRenderer::measure(const DrawList& list) {
+    bounds_.clear();
+    for (const DrawCommand& cmd : list.commands) bounds_.push_back(bounds(cmd));
+}
+
+std::optional<Rect> SdlRenderer::bounds(const DrawCommand& cmd) {
+    Rect r;
+    if (const auto* d = std::get_if<SpriteDraw>(&cmd.item)) {
+        if (!visible(*d)) return std::nullopt;
+        r = d->dest;
+        if (std::fmod(d->rotation, 360.f) != 0) {
+            // Any turn stays inside the circle around the pivot through the farthest corner.
+            const float radius = std::hypot(std::max(d->pivot.x, d->dest.w - d->pivot.x),
+                                            std::max(d->pivot.y, d->dest.h - d->pivot.y));
+            r = {d->dest.x + d->pivot.x - radius, d->dest.y + d->pivot.y - radius, 2 * radius, 2 * radius};
+        }
+    } else {
+        const TextDraw& t = std::get<TextDraw>(cmd.item);
+        if (t.color.a <= 0) return std::nullopt;
+        const TextCache::Text text = text_->get(t);
+        if (!text) return std::nullopt;
+        const SDL_FRect f = textRect(t, text);
+        r = {f.x, f.y, f.w, f.h};
+    }
+    if (cmd.clip) r = intersect(r, *cmd.clip);
+    if (!(r.w > 0 && r.h > 0)) return std::nullopt;
+    // Whole pixels, with one more on each side for what rounding and filtering reach.
+    const float x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
+    const float x1 = std::ceil(r.x + r.w) + 1, y1 = std::ceil(r.y + r.h) + 1;
+    r = intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, float(canvasSize_.x), float(canvasSize_.y)});
+    if (!(r.w > 0 && r.h > 0)) return std::nullopt;
+    return r;
+}
+
+std::vector<Rect> SdlRenderer::changedAreas(const DrawList& list) {
+    const DrawListChanges changes = diffDrawLists(canvasList_, list);
+    std::vector<Rect> areas;
+    for (size_t i : changes.removed)
+        if (canvasBounds_[i]) areas.push_back(*canvasBounds_[i]);
+    for (size_t j : changes.added)
+        if (bounds_[j]) areas.push_back(*bounds_[j]);
+    areas = mergeAreas(std::move(areas));
+    // Past about half the picture, one pass over everything is cheaper than many clipped ones.
+    float total = 0;
+    for (const Rect& a : areas) total += a.w * a.h;
+    if (total > 0.5f * float(canvasSize_.x) * float(canvasSize_.y))
+        return {{0, 0, float(canvasSize_.x), float(canvasSize_.y)}};
+    return areas;
 }
 
 bool SdlRenderer::visible(const SpriteDraw& d) {
@@ -100,7 +258,9 @@ float SdlRenderer::rasterScale(const SpriteDraw& d, const SpriteInfo& info) {
     return std::max(d.dest.w / std::max(info.size.x, 1.f), d.dest.h / std::max(info.size.y, 1.f));
 }
 
-void SdlRenderer::setClip(const std::optional<Rect>& clip) {
+void SdlRenderer::setClip(const std::optional<Rect>& wanted) {
+    std::optional<Rect> clip = wanted;
+    if (region_) clip = wanted ? intersect(*wanted, *region_) : *region_;
     if (clip == clip_) return;
     clip_ = clip;
     if (!clip) {
@@ -292,16 +452,20 @@ void SdlRenderer::drawText(const TextDraw& t) {
     if (t.color.a <= 0) return;
     const TextCache::Text text = text_->get(t);
     if (!text) return;
+    const SDL_FRect dst = textRect(t, text);
+    SDL_SetTextureAlphaMod(text.texture, channel(t.color.a));
+    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
+}
+
+SDL_FRect SdlRenderer::textRect(const TextDraw& t, const TextCache::Text& text) {
     const float innerW = float(text.width - 2 * text.pad), innerH = float(text.height - 2 * text.pad);
     float x = t.box.x;
     if (t.align == TextAlign::Center) x += (t.box.w - innerW) / 2;
     else if (t.align == TextAlign::Right) x += t.box.w - innerW;
     const float y = t.box.y + (t.box.h - innerH) / 2;
     // Whole pixels keep the glyphs as crisp as they were rendered.
-    const SDL_FRect dst{std::round(x) - float(text.pad), std::round(y) - float(text.pad),
-                        float(text.width), float(text.height)};
-    SDL_SetTextureAlphaMod(text.texture, channel(t.color.a));
-    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
+    return {std::round(x) - float(text.pad), std::round(y) - float(text.pad), float(text.width),
+            float(text.height)};
 }
 
 bool SdlRenderer::savePng(const std::filesystem::path& file, std::string* error) const {

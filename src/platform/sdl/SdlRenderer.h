@@ -39,6 +39,20 @@ public:
     /// without a name is a plain rectangle of its colour.
     void draw(const DrawList& list);
 
+    /// Draws the frame into a picture this renderer keeps between frames, repainting only the
+    /// areas where `list` differs from the list drawn there last (all of it when `whole`: art
+    /// changed under equal commands, or the target was lost), then copies that picture to the
+    /// render target. The same pixels as draw(list), for the cost of what changed; SDL's
+    /// software renderer and one that cannot draw into textures get draw(list).
+    void drawChanges(const DrawList& list, bool whole = false);
+    /// Whether the render target keeps what was drawn into it from one frame to the next (a
+    /// window whose back buffer survives presenting): drawChanges then repaints straight into
+    /// it, with no picture of its own to copy over.
+    void setOutputKept(bool kept) { outputKept_ = kept; }
+    /// Pixels the last drawChanges repainted in the kept picture (its whole area when it drew
+    /// the frame whole).
+    size_t repaintedPixels() const { return repainted_; }
+
     /// Writes what the render target holds now (call before presenting) as an opaque PNG.
     bool savePng(const std::filesystem::path& file, std::string* error) const;
 
@@ -52,12 +66,30 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
                 const RendererOptions& options);
+    /// Marks a new frame in the caches; true when art arrived from the worker.
+    bool startFrame();
+    /// Looks up the art of the commands `needed` selects (all when empty) and rasterises what
+    /// is new, side by side.
+    void resolve(const DrawList& list, const std::vector<bool>& needed);
+    /// Draws the commands (those `needed` selects, when not empty) clipped to `region_`.
+    void paint(const DrawList& list, const std::vector<bool>& needed);
+    /// Whether the kept picture exists at the output's size; makes it when it does not
+    /// (`*made`), false when the renderer cannot draw into textures.
+    bool canvasReady(bool* made);
+    /// The pixels each command of `list` may touch, into `bounds_`.
+    void measure(const DrawList& list);
+    std::optional<Rect> bounds(const DrawCommand& cmd);
+    /// Where in the kept picture `list` differs from the one drawn there; the whole picture
+    /// when that is most of it.
+    std::vector<Rect> changedAreas(const DrawList& list);
     void setClip(const std::optional<Rect>& clip);
     static bool visible(const SpriteDraw& d);
     /// Texture pixels per natural pixel that the sprite needs to look sharp where it lands.
     static float rasterScale(const SpriteDraw& d, const SpriteInfo& info);
     void drawSprite(const SpriteDraw& sprite, std::pair<ArtCache::Sprite*, float> resolved);
     void drawText(const TextDraw& text);
+    /// Where a text's texture lands.
+    static SDL_FRect textRect(const TextDraw& t, const TextCache::Text& text);
     void drawCropped(const SpriteDraw& d, const ArtCache::Art& art);
     void drawSliced(const SpriteDraw& d, const SpriteInfo& info, const ArtCache::Art& art);
     /// `art` without a texture draws a plain rectangle of the colour.
@@ -69,7 +101,16 @@ private:
     RendererOptions options_;
     std::unique_ptr<ArtCache> art_;
     std::unique_ptr<TextCache> text_;
-    std::optional<Rect> clip_;
+    std::optional<Rect> clip_;    // the clip rectangle set on the renderer
+    std::optional<Rect> region_;  // the area being repainted, which every clip stays inside
+    // The kept picture, the list drawn in it last and what each of its commands touched.
+    TexturePtr canvas_;
+    SDL_Point canvasSize_{0, 0};
+    bool canvasUnsupported_ = false;
+    bool outputKept_ = false;
+    size_t repainted_ = 0;
+    DrawList canvasList_;
+    std::vector<std::optional<Rect>> canvasBounds_, bounds_;
     std::vector<SDL_Vertex> vertices_;  // reused by sliced and radial sprites
     std::vector<int> indices_;
     // Per command of the frame: its art and raster scale (null for texts and plain rectangles).

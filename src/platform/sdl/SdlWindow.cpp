@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "platform/device/Log.h"
@@ -9,6 +11,40 @@
 #include "platform/scene/Engine.h"
 
 namespace farm {
+
+namespace {
+
+/// Whether the window's back buffer keeps its pixels through a present, so that a frame may
+/// repaint only what changed straight into it instead of copying a whole kept picture over
+/// (which costs a GPU-less machine more than a redraw of everything that moved). Mesa's
+/// software rasterisers on X11 copy the back buffer to the window at each swap and keep it;
+/// GPU drivers swap buffers, whose content is then undefined. Asked of those only, and checked:
+/// two presents of different colours must each still be there after presenting.
+bool backBufferKept(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        !video || std::string_view(video) != "x11")
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name || !(std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"))) return false;
+    for (Uint8 shade : {1, 2}) {
+        SDL_SetRenderDrawColor(renderer, shade, shade, shade, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        Uint32 pixel = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0 ||
+            pixel != (0xff000000u | Uint32(shade) * 0x010101u))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, const SpriteCatalog& catalog,
                                            Log& log, const RendererOptions& rendererOptions,
@@ -41,6 +77,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, const S
     w->renderer_ = SdlRenderer::create(w->sdlRenderer_.get(), catalog, log, rendererOptions, error);
     if (!w->renderer_) return nullptr;
     w->renderer_->art().setAsync(true);
+    w->renderer_->setOutputKept(backBufferKept(w->sdlRenderer_.get()));
     return w;
 }
 
@@ -105,6 +142,8 @@ WindowEvents SdlWindow::pumpEvents(Engine& engine) {
     }
     // Art the last frame showed at a stand-in size makes that frame out of date.
     if (renderer_->art().takeFinished()) out.redraw = true;
+    // Whatever made the screen out of date may have left the kept picture so too.
+    if (out.redraw) repaintAll_ = true;
     return out;
 }
 
@@ -117,15 +156,17 @@ bool SdlWindow::waitForEvent(double seconds) {
 }
 
 void SdlWindow::present(const DrawList& list) {
-    renderer_->draw(list);
+    renderer_->drawChanges(list, std::exchange(repaintAll_, false));
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
 bool SdlWindow::presentAndCapture(const DrawList& list, const std::filesystem::path& file,
                                   std::string* error) {
     // Drawn with every sprite at its exact size, as an offscreen frame of the list would be.
+    // Art still on the worker shows at stand-in sizes in the kept picture: repaint all of it.
+    const bool standIns = renderer_->art().waiting();
     renderer_->art().setAsync(false);
-    renderer_->draw(list);
+    renderer_->drawChanges(list, std::exchange(repaintAll_, false) || standIns);
     renderer_->art().setAsync(true);
     // Read before presenting: after a present the back buffer's content is undefined.
     const bool saved = renderer_->savePng(file, error);

@@ -81,6 +81,7 @@ private:
     Input* inputOf_ = nullptr;  // the engine input that input_ feeds
     std::optional<SDL_Event> waited_;  // taken by waitForEvent, handled by the next pump
     Vec2 reportedSize_;
+    bool repaintAll_ = false;  // the kept picture is out of date even where the frame is equal
     bool accelerated_ = false;
 };
 

@@ -13,6 +13,7 @@ namespace farm {
 namespace {
 
 constexpr std::string_view kSubsystem = "store";
+constexpr int kFramesBetweenReopens = 60;
 
 // SQLite gives the WAL files ("-wal", "-shm") the mode the database file had when they were
 // made, and keeps the "-shm" file after closing. Once a read-only file is made writable, those
@@ -40,18 +41,28 @@ int runOnce(sqlite3_stmt* stmt) {
 
 bool PrefStore::Connection::readOnly() const { return sqlite3_db_readonly(db.get(), "main") == 1; }
 
-bool PrefStore::connect(const std::filesystem::path& file, Connection& out, std::string* error) {
+bool PrefStore::connect(const std::filesystem::path& file, Connection& out,
+                        std::string* diskFault, std::string* error) {
     out = Connection{};
+    diskFault->clear();
     sqlite3* raw = nullptr;
     sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     out.db.reset(raw);  // a handle comes back even on failure and carries the message
     if (setUp(file, out, error)) return true;
-    if (canWriteStore(file)) return false;  // the fault is not about permissions
+    // A full (or failing) disk cannot take the write-ahead log: like a read-only folder, it
+    // is read as it is until it can be written again.
+    if (const int code = out.db ? sqlite3_errcode(out.db.get()) & 0xff : SQLITE_OK;
+        code == SQLITE_FULL || code == SQLITE_IOERR)
+        *diskFault = sqlite3_errmsg(out.db.get());
+    if (diskFault->empty() && canWriteStore(file)) return false;  // not about writing
     out = Connection{};
-    // Nothing saved yet and nowhere to save it: the store starts empty, in memory.
+    // Nothing saved yet (at most the empty file a full disk let us create) and nowhere to
+    // save it: the store starts empty, in memory.
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
-    out.db = openStoreReadOnly(file);
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0)
+        return true;
+    out.db = openStoreReadOnly(file, !diskFault->empty());
     return setUp(file, out, error);
 }
 
@@ -104,10 +115,15 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Lo
         }
     }
     Connection connection;
-    if (!connect(file, connection, error)) return nullptr;
+    std::string diskFault;
+    if (!connect(file, connection, &diskFault, error)) return nullptr;
     std::unique_ptr<PrefStore> store(new PrefStore(file, log, std::move(connection)));
     if (!store->load(error)) return nullptr;
-    if (!store->conn_.db || store->conn_.readOnly()) {
+    store->diskFull_ = !diskFault.empty();
+    if (store->diskFull_) {
+        log.warn(kSubsystem, file.string() + " cannot be written (" + diskFault +
+                                 "): changes stay in memory until it can");
+    } else if (!store->conn_.db || store->conn_.readOnly()) {
         const std::filesystem::path folder = folderOf(file);
         const bool folderReadOnly = ::access(folder.c_str(), W_OK) != 0;
         log.warn(kSubsystem, (folderReadOnly ? folder : file).string() +
@@ -152,16 +168,18 @@ bool PrefStore::load(std::string* error) {
 
 int PrefStore::getInt(std::string_view key, int def) const {
     auto it = values_.find(key);
-    return it == values_.end() ? def : it->second.value;
-}
-
-int PrefStore::getIntAtLeast(std::string_view key, int def, int least) const {
-    const int value = getInt(key, def);
-    if (value >= least) return value;
-    log_.warn(kSubsystem, "stored " + std::string(key) + " = " + std::to_string(value) +
-                              " is below " + std::to_string(least) + "; using " +
-                              std::to_string(least));
-    return least;
+    if (it == values_.end()) return def;
+    const Entry& entry = it->second;
+    const KeyRange* range = ranges_ ? ranges_->find(key) : nullptr;
+    if (!range || range->holds(entry.value)) return entry.value;
+    if (!entry.reported) {
+        entry.reported = true;
+        log_.warn(kSubsystem, "stored " + std::string(key) + " = " + std::to_string(entry.value) +
+                                  " is outside " + std::to_string(range->least) + " to " +
+                                  std::to_string(range->most) + "; using " +
+                                  std::to_string(range->safe));
+    }
+    return range->safe;
 }
 
 bool PrefStore::hasKey(std::string_view key) const { return values_.contains(key); }
@@ -174,6 +192,7 @@ void PrefStore::setInt(std::string_view key, int value) {
         return;
     } else {
         it->second.value = value;
+        it->second.reported = false;
     }
     if (!it->second.pending) {
         it->second.pending = true;
@@ -209,11 +228,15 @@ bool PrefStore::commit() {
     if (pending_.empty()) return true;
     // A file that was read-only at open stays so for this connection; once the file and its
     // folder can be written (access() is a cheap call), a fresh connection picks that up.
-    if (failedCommits_ > 0 && (!conn_.db || conn_.readOnly()) && canWriteStore(file_)) {
+    // On a full disk each try opens the file anew, so it is tried about once a second (at
+    // 60 frames a second) rather than every frame.
+    if (failedCommits_ > 0 && (!conn_.db || conn_.readOnly()) && canWriteStore(file_) &&
+        (!diskFull_ || failedCommits_ % kFramesBetweenReopens == 0)) {
         conn_ = Connection{};
         matchWalFileModes(file_);
-        std::string ignored;
-        if (!connect(file_, conn_, &ignored)) conn_ = Connection{};
+        std::string diskFault, ignored;
+        if (!connect(file_, conn_, &diskFault, &ignored)) conn_ = Connection{};
+        diskFull_ = !diskFault.empty();
     }
     std::string why;
     if (!writePending(&why)) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/store/StoreFile.h"
+#include "platform/store/StoredRanges.h"
 
 namespace farm {
 
@@ -41,8 +42,9 @@ public:
     /// A file that cannot be opened or is not a preference store gives nullptr and a message
     /// naming the file in *error (which may be null); such a file is never removed or
     /// overwritten. A read-only file, or a file in a read-only folder, opens (with a warning);
-    /// so does a missing file in a read-only folder, as an empty store. Commits then fail
-    /// until the file and its folder are writable again. `log` must outlive the store.
+    /// so does a missing file in a read-only folder, as an empty store, and a store on a disk
+    /// too full (or failing) to take its write-ahead log. Commits then fail until the file
+    /// and its folder are writable and the disk has room again. `log` must outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log,
                                            std::string* error);
 
@@ -51,10 +53,9 @@ public:
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
+    /// Reads through the ranges given to useRanges(): a stored value outside its key's range
+    /// reads as the key's safe value, with one log line per key; a missing key reads as `def`.
     int getInt(std::string_view key, int def = 0) const;
-    /// getInt for values that cannot go below `least` (counts, balances): a stored value
-    /// below it reads as `least`, with a warning. `def` must not be below `least`.
-    int getIntAtLeast(std::string_view key, int def, int least) const;
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
 
@@ -68,7 +69,11 @@ public:
     /// changed (a web page then copies it to the browser's storage).
     std::uint64_t writtenCommits() const { return writtenCommits_; }
 
-    /// Every key and value, sorted by key.
+    /// The keys the program stores and the values each may hold, consulted by every getInt;
+    /// null reads every value as stored. `ranges` must outlive the store.
+    void useRanges(const StoredRanges* ranges) { ranges_ = ranges; }
+
+    /// Every key and value as stored, sorted by key.
     std::vector<std::pair<std::string, int>> entries() const;
     const std::filesystem::path& file() const { return file_; }
 
@@ -81,13 +86,16 @@ private:
         StatementPtr begin, upsert, end, rollback;
         bool readOnly() const;
     };
-    // Read-write where the file and its folder allow it, else read-only.
-    static bool connect(const std::filesystem::path& file, Connection& out, std::string* error);
+    // Read-write where the file, its folder and the disk allow it, else read-only; when the
+    // disk is the reason (full, or failing), *diskFault holds SQLite's word for it.
+    static bool connect(const std::filesystem::path& file, Connection& out,
+                        std::string* diskFault, std::string* error);
     static bool setUp(const std::filesystem::path& file, Connection& out, std::string* error);
 
     struct Entry {
         int value;
         bool pending;
+        mutable bool reported = false;  // its value is out of range and was logged
     };
     // Hashes std::string and std::string_view alike, so lookups need no temporary string.
     struct KeyHash {
@@ -107,8 +115,10 @@ private:
     Log& log_;
     Connection conn_;
     Map values_;
+    const StoredRanges* ranges_ = nullptr;
     std::vector<Map::value_type*> pending_;  // map nodes stay put when the map rehashes
     int failedCommits_ = 0;                  // consecutive; the first one is logged
+    bool diskFull_ = false;                  // the last open found no room to write
     std::uint64_t writtenCommits_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/device/Log.h"
+#include "platform/store/FullDisk.h"
 #include "platform/store/ReadOnlyMarks.h"
 
 namespace farm {
@@ -84,31 +85,39 @@ TEST_F(PrefStoreTest, SetHasGetWithDefaults) {
     EXPECT_FALSE(store->hasKey("id"));  // keys are whole strings, not prefixes
 }
 
-TEST_F(PrefStoreTest, ValuesBelowAFloorReadAsTheFloorWithALogLine) {
-    struct Case { const char* key; int least; int read; const char* logged; };
+TEST_F(PrefStoreTest, ValuesOutsideTheirRangeReadAsTheSafeValueWithOneLogLine) {
+    const StoredRanges ranges{{"coins", 0, 0, INT_MAX, 0}, {"level", 0, 1, 99, 1},
+                              {"flag", 3, 0, 1, 0}};
+    struct Case { const char* key; int stored; int read; const char* logged; };
     const Case cases[] = {
-        {"missing", 0, 200, nullptr},  // the default
-        {"zero", 0, 0, nullptr},
-        {"negative", 0, 0, "stored negative = -100 is below 0; using 0"},
-        {"lowest", 1, 1, "stored lowest = -2147483648 is below 1; using 1"},
-        {"high", 5, 9, nullptr},
+        {"coins", 0, 0, nullptr},
+        {"coins", -100, 0, "stored coins = -100 is outside 0 to 2147483647; using 0"},
+        {"level", INT_MIN, 1, "stored level = -2147483648 is outside 1 to 99; using 1"},
+        {"level", INT_MAX, 1, "stored level = 2147483647 is outside 1 to 99; using 1"},
+        {"level", 99, 99, nullptr},
+        {"flag2", 7, 0, "stored flag2 = 7 is outside 0 to 1; using 0"},
+        {"flag3", 7, 7, nullptr},  // not of a listed shape: read as stored
+        {"other", INT_MIN, INT_MIN, nullptr},
     };
     auto store = open();
     ASSERT_TRUE(store);
-    store->setInt("zero", 0);
-    store->setInt("negative", -100);
-    store->setInt("lowest", INT_MIN);
-    store->setInt("high", 9);
+    store->useRanges(&ranges);
+    EXPECT_EQ(store->getInt("level", 5), 5) << "a missing key reads as the default";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" = ") + std::to_string(c.stored));
+        store->setInt(c.key, c.stored);
         lines.clear();
-        EXPECT_EQ(store->getIntAtLeast(c.key, 200, c.least), c.read) << c.key;
-        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u) << c.key;
+        EXPECT_EQ(store->getInt(c.key, 5), c.read);
+        EXPECT_EQ(store->getInt(c.key, 5), c.read);
+        ASSERT_EQ(lines.size(), c.logged ? 1u : 0u) << "one line, however often it is read";
         if (c.logged) {
-            EXPECT_EQ(countContaining(lines, std::string("warn [store] ") + c.logged), 1)
-                << ::testing::PrintToString(lines);
+            EXPECT_NE(lines[0].find(std::string("warn [store] ") + c.logged), std::string::npos)
+                << lines[0];
         }
     }
-    EXPECT_EQ(store->getInt("negative"), -100) << "reading changes nothing stored";
+    EXPECT_EQ(store->entries().back(), (std::pair<std::string, int>{"other", INT_MIN}));
+    EXPECT_EQ(store->entries().front(), (std::pair<std::string, int>{"coins", -100}))
+        << "reading changes nothing stored";
 }
 
 TEST_F(PrefStoreTest, ValuesPersistAcrossReopen) {
@@ -324,6 +333,43 @@ TEST_F(ReadOnlyPrefStoreTest, ALogThatCannotBeReadStopsTheOpen) {
     auto store = open();
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("coinshow"), 520);
+}
+
+// A disk with no room opens as a read-only folder does: the game plays with its changes in
+// memory and writes them once there is room again, whether the disk was full at the open or
+// filled up during play.
+TEST_F(PrefStoreTest, OnAFullDiskChangesWaitInMemoryUntilThereIsRoom) {
+    struct Case { const char* name; bool saved, fullAtOpen; };
+    for (const Case& c : {Case{"full at the open of a save", true, true},
+                          Case{"full at the first open", false, true},
+                          Case{"filled up during play", true, false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.saved) open()->setInt("coinshow", 7);
+        testkit::FullDisk disk;
+        disk.setFull(c.fullAtOpen);
+        lines.clear();
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getInt("coinshow"), c.saved ? 7 : 0);
+        EXPECT_EQ(countContaining(lines, " cannot be written ("), c.fullAtOpen ? 1 : 0)
+            << ::testing::PrintToString(lines);
+        disk.setFull(true);
+        store->setInt("id100", 1);
+        for (int frame = 0; frame < 200; ++frame) EXPECT_FALSE(store->commit());
+        EXPECT_EQ(countContaining(lines, "error [store] cannot save"), 1)
+            << ::testing::PrintToString(lines);
+        disk.setFull(false);
+        int frames = 0;
+        while (!store->commit() && frames < 100) ++frames;
+        EXPECT_LE(frames, 60) << "written within a second of frames once there is room";
+        EXPECT_EQ(countContaining(lines, "saved again"), 1);
+        store.reset();
+        auto reopened = open();
+        EXPECT_EQ(reopened->getInt("id100"), 1);
+        EXPECT_EQ(reopened->getInt("coinshow"), c.saved ? 7 : 0);
+    }
 }
 
 TEST_F(PrefStoreTest, StoredValuesThatAreNotIntsAreIgnoredWithALogLine) {

@@ -47,11 +47,14 @@ std::string fileUri(const fs::path& file) {
 
 }  // namespace
 
-SqlitePtr openStoreReadOnly(const fs::path& file) {
+SqlitePtr openStoreReadOnly(const fs::path& file, bool diskFull) {
     fs::path wal = file;
     wal += "-wal";
     std::error_code ec;
-    const bool immutable = ::access(folderOf(file).c_str(), W_OK) != 0 && !fs::exists(wal, ec);
+    const bool noNewFiles = diskFull || ::access(folderOf(file).c_str(), W_OK) != 0;
+    // An empty log (a full disk lets SQLite create one, not write it) holds nothing.
+    const bool logHoldsNothing = !fs::exists(wal, ec) || fs::file_size(wal, ec) == 0;
+    const bool immutable = noNewFiles && logHoldsNothing;
     const std::string uri = fileUri(file) + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
     sqlite3* raw = nullptr;
     sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -80,8 +83,9 @@ std::string readStoreRow(sqlite3_stmt* select, std::string* key, int* value) {
 
 std::string printableKey(std::string_view key) {
     static constexpr char kHex[] = "0123456789abcdef";
+    constexpr std::size_t kShown = 64;  // a huge key from a damaged file stays a short line
     std::string out = "\"";
-    for (unsigned char c : key) {
+    for (unsigned char c : key.substr(0, kShown)) {
         if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
             out += "\\x";
             out += kHex[c >> 4];
@@ -91,6 +95,7 @@ std::string printableKey(std::string_view key) {
         }
     }
     out += '"';
+    if (key.size() > kShown) out += "... (" + std::to_string(key.size()) + " bytes)";
     return out;
 }
 

@@ -31,10 +31,11 @@ std::filesystem::path folderOf(const std::filesystem::path& file);
 bool canWriteStore(const std::filesystem::path& file);
 
 /// Opens `file` read-only. SQLite reads a WAL database through a "-shm" file it must be able
-/// to create; in a folder that cannot be written and with no "-wal" file beside it, none can
-/// appear and the main file is the whole store, so it is opened as immutable. Never null
-/// unless memory runs out; failures show at the first statement, as for any open.
-SqlitePtr openStoreReadOnly(const std::filesystem::path& file);
+/// to create; where no file can be created beside it (a folder that cannot be written, or
+/// `diskFull`) and no "-wal" file with anything in it is there, none can appear and the main file is the whole
+/// store, so it is opened as immutable. Never null unless memory runs out; failures show at
+/// the first statement, as for any open.
+SqlitePtr openStoreReadOnly(const std::filesystem::path& file, bool diskFull = false);
 
 /// Prepares `sql` on `db`; null when it does not compile.
 StatementPtr prepareStatement(sqlite3* db, const char* sql);
@@ -44,8 +45,8 @@ StatementPtr prepareStatement(sqlite3* db, const char* sql);
 /// integer`.
 std::string readStoreRow(sqlite3_stmt* select, std::string* key, int* value);
 
-/// A key as it appears in a message; control bytes are escaped so a key from a damaged file
-/// cannot break the line.
+/// A key as it appears in a message; control bytes are escaped and a long key is cut short, so
+/// a key from a damaged file cannot break or flood the line.
 std::string printableKey(std::string_view key);
 
 }  // namespace farm

@@ -16,6 +16,7 @@
 
 #include "platform/store/PrefStore.h"
 #include "platform/store/StoreFile.h"
+#include "platform/store/StoredRanges.h"
 
 namespace farm {
 
@@ -62,7 +63,12 @@ mode_t modeFor(const fs::path& target) {
 // renamed over `target`, so a crash leaves the old target or the new one, each whole.
 bool writeAtomically(const fs::path& target, std::string* error, const Fill& fill) {
     const fs::path folder = folderOf(target);
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Appended piece by piece: GCC 12 at -O3 takes a chained operator+ that starts from a
+    // literal for an overlapping copy (a false -Wrestrict).
+    std::string leaf = ".";
+    leaf += target.filename().string();
+    leaf += ".XXXXXX";
+    std::string pattern = (folder / leaf).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return fail(error, target, std::string("cannot write beside it: ") + std::strerror(errno));
@@ -188,12 +194,62 @@ bool checkSchema(sqlite3* db, const fs::path& file, std::string* error) {
                    "the prefs table has other columns than key TEXT PRIMARY KEY and value INTEGER");
 }
 
-// The rows of `file` when it is a store of this game, intact; otherwise false and why.
-bool readImport(const fs::path& file, Rows* rows, std::string* error) {
+// A copy of a file from outside in a folder of its own, with the log and journal beside it
+// (they hold part of its contents), removed with this object. SQLite creates files beside
+// what it opens, and reading someone's file must leave nothing beside it.
+class PrivateCopy {
+public:
+    PrivateCopy() = default;
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    bool make(const fs::path& file, std::string* error) {
+        std::string pattern = (fs::temp_directory_path() / "isofarm-read-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return fail(error, file, std::string("cannot copy it to read: ") + std::strerror(errno));
+        dir_ = pattern;
+        copy_ = dir_ / "store";
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            fs::path from = file, to = copy_;
+            from += suffix;
+            to += suffix;
+            if (*suffix && !fs::exists(from, ec)) continue;
+            if (!fs::copy_file(from, to, ec))
+                return fail(error, from, "cannot copy it to read: " + ec.message());
+        }
+        return true;
+    }
+    const fs::path& file() const { return copy_; }
+
+private:
+    fs::path dir_, copy_;
+};
+
+// Why a key cannot be one of the game's, or empty.
+std::string foreignKey(const std::string& key, const StoredRanges* keys) {
+    if (!keys) return {};
+    if (key.size() > keys->longestKey())
+        return "key " + printableKey(key) + " is longer than any this game writes (" +
+               std::to_string(keys->longestKey()) + " bytes)";
+    if (!keys->find(key)) return "key " + printableKey(key) + " is not one this game stores";
+    return {};
+}
+
+// The rows of `file` when it is a store of this game, intact, with only keys of the shapes in
+// `keys` (any key when null); otherwise false and why.
+bool readImport(const fs::path& file, const StoredRanges* keys, Rows* rows, std::string* error) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return fail(error, file, fs::exists(file, ec) ? "not a file" : "no such file");
-    SqlitePtr opened = openStoreReadOnly(file);
+    PrivateCopy copy;
+    if (!copy.make(file, error)) return false;
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(copy.file().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    SqlitePtr opened(raw);
     sqlite3* db = opened.get();
     if (!db) return fail(error, file, "cannot open it");
     // The file comes from outside: nothing in its schema may run or write.
@@ -206,8 +262,9 @@ bool readImport(const fs::path& file, Rows* rows, std::string* error) {
     return eachRow(db, file, "SELECT key, value FROM prefs", error, [&](sqlite3_stmt* s) {
         std::string key;
         int value = 0;
-        if (std::string fault = readStoreRow(s, &key, &value); !fault.empty())
-            return notOurs(error, file, fault);
+        std::string fault = readStoreRow(s, &key, &value);
+        if (fault.empty()) fault = foreignKey(key, keys);
+        if (!fault.empty()) return notOurs(error, file, fault);
         rows->emplace_back(std::move(key), value);
         return true;
     });
@@ -245,8 +302,15 @@ bool settle(const fs::path& save, std::string* error) {
 fs::path backupName(const fs::path& save, std::string_view stamp) {
     std::error_code ec;
     for (int n = 1;; ++n) {
+        std::string suffix = ".";  // appended piece by piece, as in writeAtomically
+        suffix += stamp;
+        if (n > 1) {
+            suffix += '-';
+            suffix += std::to_string(n);
+        }
+        suffix += ".bak";
         fs::path name = save;
-        name += "." + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
+        name += suffix;
         if (!fs::exists(name, ec)) return name;
     }
 }
@@ -264,16 +328,19 @@ bool writeRows(const Rows& rows, Log& log, const fs::path& temp, std::string* er
 bool exportStore(const fs::path& save, const fs::path& to, std::string* error) {
     std::error_code ec;
     if (!fs::is_regular_file(save, ec)) return fail(error, save, "no save to export");
+    Rows replaced;
+    if (std::string why; fs::exists(to, ec) && !readImport(to, nullptr, &replaced, &why))
+        return fail(error, to, "not replaced, it is not a save of this game (" + why + ")");
     return writeAtomically(to, error, [&](const fs::path& temp, std::string* why) {
         return copyStore(save, temp, why);
     });
 }
 
-bool importStore(const fs::path& from, const fs::path& save, std::string_view stamp, Log& log,
-                 fs::path* backup, std::string* error) {
+bool importStore(const fs::path& from, const fs::path& save, const StoredRanges& keys,
+                 std::string_view stamp, Log& log, fs::path* backup, std::string* error) {
     backup->clear();
     Rows rows;
-    if (!readImport(from, &rows, error)) return false;
+    if (!readImport(from, &keys, &rows, error)) return false;
     std::error_code ec;
     fs::create_directories(folderOf(save), ec);
     if (ec) return fail(error, folderOf(save), "cannot create the data directory: " + ec.message());

@@ -14,6 +14,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/store/PrefStore.h"
+#include "platform/store/StoredRanges.h"
 
 namespace farm {
 namespace {
@@ -69,6 +70,9 @@ std::string withBrokenFreelist(const fs::path& scratch) {
 const Entries kFarm{{"", 3}, {"Cấp", 2}, {"coinshow", 250}, {"id100", 1},
                     {"low", INT_MIN}, {"timestart100", INT_MAX}};
 const Entries kOther{{"coinshow", 9}, {"kthd0", 1}};
+// The keys of both, as a game would list them.
+const StoredRanges kKeys{{"", 0},       {"Cấp", 0},          {"coinshow", 0}, {"low", 0},
+                         {"id", 256},   {"timestart", 256},  {"kthd", 18},    {"crashed", 0}};
 
 struct StoreTransferTest : ::testing::Test {
     fs::path dir, save, exported;
@@ -109,7 +113,7 @@ struct StoreTransferTest : ::testing::Test {
     fs::path importOk(const fs::path& from, std::string_view stamp = "20260309-140307") {
         std::string error;
         fs::path backup;
-        EXPECT_TRUE(importStore(from, save, stamp, log, &backup, &error)) << error;
+        EXPECT_TRUE(importStore(from, save, kKeys, stamp, log, &backup, &error)) << error;
         return backup;
     }
 };
@@ -191,7 +195,15 @@ TEST_F(StoreTransferTest, BadFilesAreRefusedNamingTheFileAndTheReasonAndChangeNo
     fill(save, kFarm);
     exportOk(save, exported);
     const std::string good = readBytes(exported);
+    const std::string walSave = readBytes(save);  // the game's own file, in WAL mode
     const Case cases[] = {
+        {"truncated save", "", walSave.substr(0, walSave.size() / 2), "damaged"},
+        {"unknown key", ours + "; INSERT INTO prefs VALUES('coinshows', 1)", "",
+         "not a store of this game: key \"coinshows\" is not one this game stores"},
+        {"index past the last", ours + "; INSERT INTO prefs VALUES('kthd18', 1)", "",
+         "not a store of this game: key \"kthd18\" is not one this game stores"},
+        {"huge key", ours + "; INSERT INTO prefs VALUES(printf('%.*c', 30000000, 'k'), 1)", "",
+         "is longer than any this game writes (12 bytes)"},
         {"missing", "", "", "no such file"},
         {"text", "", "coinshow=250\n", "not a store of this game: not an SQLite database"},
         {"truncated", "", good.substr(0, good.size() / 2), "damaged"},
@@ -226,14 +238,17 @@ TEST_F(StoreTransferTest, BadFilesAreRefusedNamingTheFileAndTheReasonAndChangeNo
         const fs::path from = dir / "out" / (std::string(c.name) + ".sqlite");
         if (!c.sql.empty()) makeDatabase(from, c.sql);
         if (!c.bytes.empty()) writeBytes(from, c.bytes);
+        const std::set<std::string> besideBefore = namesIn(dir / "out");
         std::string error;
         fs::path backup = "unset";
-        EXPECT_FALSE(importStore(from, save, "20260309-140307", log, &backup, &error));
+        EXPECT_FALSE(importStore(from, save, kKeys, "20260309-140307", log, &backup, &error));
         EXPECT_EQ(error.rfind(from.string() + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_LT(error.size(), 300u) << "a short line, whatever the file holds";
         EXPECT_EQ(backup, fs::path());
         EXPECT_EQ(readBytes(save), saveBefore);
         EXPECT_EQ(namesIn(dir / "game"), filesBefore);
+        EXPECT_EQ(namesIn(dir / "out"), besideBefore) << "nothing appears beside the file";
     }
 }
 
@@ -244,7 +259,7 @@ TEST_F(StoreTransferTest, AnImportWaitsForTheGameToClose) {
     ASSERT_TRUE(running);
     std::string error;
     fs::path backup;
-    EXPECT_FALSE(importStore(exported, save, "20260309-140307", log, &backup, &error));
+    EXPECT_FALSE(importStore(exported, save, kKeys, "20260309-140307", log, &backup, &error));
     EXPECT_NE(error.find(save.string() + ": cannot replace it while another program has it open"),
               std::string::npos)
         << error;
@@ -271,11 +286,40 @@ TEST_F(StoreTransferTest, AFailedExportNamesTheFileAndLeavesNothing) {
     EXPECT_TRUE(namesIn(dir / "out").empty());
 }
 
-TEST_F(StoreTransferTest, AnExportReplacesWhatIsAtItsPath) {
+TEST_F(StoreTransferTest, AnExportReplacesAnOlderSaveButNoOtherFile) {
     fill(save, kFarm);
-    writeBytes(exported, "an older file");
+    fill(exported, kOther);
     exportOk(save, exported);
     EXPECT_EQ(entries(exported), kFarm);
+
+    struct Case { const char* name; std::string sql, bytes; const char* reason; };
+    const Case cases[] = {
+        {"notes.txt", "", "shopping: seeds, a hoe\n", "not an SQLite database"},
+        {"other.sqlite", "CREATE TABLE notes(body TEXT)", "", "it holds the table \"notes\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = dir / "out" / c.name;
+        if (!c.sql.empty()) makeDatabase(target, c.sql);
+        if (!c.bytes.empty()) writeBytes(target, c.bytes);
+        const std::string before = readBytes(target);
+        const std::set<std::string> names = namesIn(dir / "out");
+        std::string error;
+        EXPECT_FALSE(exportStore(save, target, &error));
+        EXPECT_EQ(error.rfind(target.string() + ": not replaced, it is not a save of this game", 0),
+                  0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(readBytes(target), before);
+        EXPECT_EQ(namesIn(dir / "out"), names);
+    }
+}
+
+TEST_F(StoreTransferTest, AnAcceptedImportLeavesNothingBesideTheFile) {
+    fill(exported, kFarm);  // a store in WAL mode, as the game leaves its save
+    const std::set<std::string> before = namesIn(dir / "out");
+    importOk(exported);
+    EXPECT_EQ(namesIn(dir / "out"), before);
+    EXPECT_EQ(entries(save), kFarm);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "game/ads/ControlAdvertisement.h"
 #include "game/ads/GiftScene.h"
 #include "game/content/GameContent.h"
-#include "game/core/ServicesTestKit.h"
+#include "kits/ServicesTestKit.h"
 #include "game/core/UiBuild.h"
 #include "platform/render/UiButton.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/ManagerGame.h"
-#include "game/core/ServicesTestKit.h"
+#include "kits/ServicesTestKit.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/PrefStore.h"
 

@@ -14,6 +14,7 @@
 
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmHooks.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/Until.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
@@ -54,6 +55,7 @@ protected:
         std::string error;
         store = PrefStore::open(dir / "prefs.db", log, &error);
         if (!store) throw std::runtime_error(error);
+        store->useRanges(&storedKeys());
         Services s;
         s.store = store.get();
         s.clock = &clock;

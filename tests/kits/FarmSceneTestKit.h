@@ -8,7 +8,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmLayout.h"
-#include "game/core/FarmTestKit.h"
+#include "kits/FarmTestKit.h"
 #include "game/core/GameClock.h"
 #include "game/scenes/FarmScene.h"
 #include "game/tutorial/HuongDanbandau.h"

@@ -7,7 +7,7 @@
 
 #include "game/core/DaiLogMainHouse.h"
 #include "game/factories/FactoryBuilding.h"
-#include "game/scenes/FarmSceneTestKit.h"
+#include "kits/FarmSceneTestKit.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -72,6 +72,11 @@ struct FarmFactoryTest : FarmSceneTest {
         GameObject* o = engine->find(name);
         UiText* t = o ? o->get<UiText>() : nullptr;
         return t ? t->text : "(none)";
+    }
+    /// A have/need text as the panel writes it: the sign, then "have / need".
+    static std::string haveNeed(int have, int need) {
+        return std::string(have >= need ? "\u2713 " : "\u2717 ") + std::to_string(have) + " / " +
+               std::to_string(need);
     }
     /// The run button under `cls`: enabled, and its image colour.
     bool runEnabled(const std::string& cls) {

@@ -6,7 +6,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmLayout.h"
-#include "game/core/ServicesTestKit.h"
+#include "kits/ServicesTestKit.h"
 #include "game/frontend/BtMusic.h"
 #include "game/frontend/BtVolumm.h"
 #include "game/frontend/ControllerShowThongbao.h"

@@ -1,0 +1,98 @@
+// Which commands two frames do not share, and how the areas to repaint are joined.
+#include "platform/render/DrawListDiff.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace farm {
+namespace {
+
+DrawList frame(std::initializer_list<const char*> names) {
+    DrawList list;
+    for (const char* n : names) {
+        SpriteDraw d;
+        d.sprite = n;
+        d.dest = {float(n[0]), 0, 10, 10};
+        list.commands.push_back({d});
+    }
+    return list;
+}
+
+struct DiffCase {
+    const char* name;
+    DrawList before, after;
+    std::vector<size_t> removed, added;
+};
+
+TEST(DrawListDiff, PairsEqualCommandsInOrder) {
+    DrawList moved = frame({"a", "b", "c"});
+    std::get<SpriteDraw>(moved.commands[1].item).dest.x = 50;
+    const DiffCase cases[] = {
+        {"equal lists", frame({"a", "b", "c"}), frame({"a", "b", "c"}), {}, {}},
+        {"one changed in place", frame({"a", "b", "c"}), moved, {1}, {1}},
+        {"one inserted", frame({"a", "b", "c"}), frame({"a", "x", "b", "c"}), {}, {1}},
+        {"one dropped", frame({"a", "b", "c", "d"}), frame({"a", "c", "d"}), {1}, {}},
+        {"appended and dropped at the end", frame({"a", "b"}), frame({"a", "c", "d"}), {1}, {1, 2}},
+        {"a new list", frame({}), frame({"a", "b"}), {}, {0, 1}},
+        {"an emptied list", frame({"a", "b"}), frame({}), {0, 1}, {}},
+    };
+    for (const DiffCase& c : cases) {
+        const DrawListChanges got = diffDrawLists(c.before, c.after);
+        EXPECT_EQ(got.removed, c.removed) << c.name;
+        EXPECT_EQ(got.added, c.added) << c.name;
+    }
+}
+
+// Two commands swapping places change what is on top where they overlap: one of them must
+// count as changed.
+TEST(DrawListDiff, ASwapOfOrderIsAChange) {
+    const DrawList before = frame({"a", "b", "c"});
+    DrawList after = before;
+    std::swap(after.commands[0], after.commands[1]);
+    const DrawListChanges got = diffDrawLists(before, after);
+    EXPECT_EQ(got.removed.size() + got.added.size(), 2u);
+}
+
+// What is left unpaired must leave equal commands in the same order on both sides, however
+// short the lookahead: else a changed pixel would not be repainted.
+TEST(DrawListDiff, WhatStaysPairedIsEqualInBothLists) {
+    const std::pair<DrawList, DrawList> cases[] = {
+        {frame({"a", "b", "c"}), frame({"x", "y", "a", "b", "c"})},
+        {frame({"a", "b", "c", "d", "e"}), frame({"e", "d", "c", "b", "a"})},
+        {frame({"a", "a", "b", "a"}), frame({"a", "b", "a", "a", "b"})},
+    };
+    for (size_t lookahead : {size_t(1), size_t(48)})
+        for (const auto& [before, after] : cases) {
+            const DrawListChanges got = diffDrawLists(before, after, lookahead);
+            std::vector<DrawCommand> keptBefore, keptAfter;
+            for (size_t i = 0; i < before.commands.size(); ++i)
+                if (std::find(got.removed.begin(), got.removed.end(), i) == got.removed.end())
+                    keptBefore.push_back(before.commands[i]);
+            for (size_t j = 0; j < after.commands.size(); ++j)
+                if (std::find(got.added.begin(), got.added.end(), j) == got.added.end())
+                    keptAfter.push_back(after.commands[j]);
+            EXPECT_EQ(keptBefore, keptAfter) << "lookahead " << lookahead;
+        }
+}
+
+TEST(DrawListDiff, OverlappingAndAdjacentAreasJoinFarApartOnesStay) {
+    const std::vector<Rect> joined = mergeAreas({{0, 0, 10, 10}, {5, 5, 10, 10}});
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0], (Rect{0, 0, 15, 15}));
+
+    const std::vector<Rect> side = mergeAreas({{0, 0, 10, 10}, {10, 0, 10, 10}});
+    ASSERT_EQ(side.size(), 1u) << "side by side, one pass over both costs no more area";
+    EXPECT_EQ(side[0], (Rect{0, 0, 20, 10}));
+
+    const std::vector<Rect> apart = mergeAreas({{0, 0, 10, 10}, {100, 100, 10, 10}, {0, 0, 0, 5}});
+    EXPECT_EQ(apart.size(), 2u) << "far apart areas stay apart; empty ones go";
+
+    // A chain: joining the first two makes a rectangle that overlaps the third.
+    const std::vector<Rect> chain = mergeAreas({{0, 0, 10, 10}, {20, 20, 10, 10}, {5, 5, 20, 20}});
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_EQ(chain[0], (Rect{0, 0, 30, 30}));
+}
+
+}  // namespace
+}  // namespace farm
