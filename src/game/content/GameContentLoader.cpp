@@ -32,9 +32,9 @@ constexpr std::string_view kRequiredTexts =
     "settings.sound settings.exit settings.languageCode settings.language exit.question "
     "exit.yes exit.no exit.thanks tutorial.welcome tutorial.seeds tutorial.harvest "
     "tutorial.sell tutorial.sellTap tutorial.decoration tutorial.openShop "
-    "tutorial.pickInShop tutorial.placeDecoration tutorial.factory tutorial.feedMill "
-    "tutorial.produce tutorial.pen tutorial.help tutorial.shovel tutorial.ok tutorial.go "
-    "tutorial.close";
+    "tutorial.placeDecoration tutorial.factory tutorial.feedMill "
+    "tutorial.produce tutorial.pen tutorial.help tutorial.shovel tutorial.wellDone tutorial.ok "
+    "tutorial.go tutorial.close";
 
 constexpr int kShopTabs = 3;  // shop lists 0 to 2; list 3 is the seed list
 

@@ -135,7 +135,8 @@ void GuideHint::Update() {
         place(panel.get(), {canvas.x / 2, y}, {0.5f, 0.5f});
         return;
     }
-    showParts(true, true);
+    showParts(true, !onlyIdle);
+    if (onlyIdle) return;
     const Vec2 handSize = hand ? sizeOf(hand) : handRoom;
     const float s = engine().ui().canvasScale();
     std::vector<Rect> hud;
