@@ -13,8 +13,9 @@ namespace {
 // The fingertip of the hand art, as a fraction of its height from the top.
 constexpr float kTipDown = 0.979f;
 constexpr float kTipUp = 0.021f;
-// Below the HUD's top row: where a panel waits while its target is away.
-constexpr float kTopRow = 170;
+// Below the HUD's two top rows (the help, gift and settings buttons end at 234): where a
+// panel waits while its target is away.
+constexpr float kTopRow = 250;
 
 float clampInside(float v, float half, float length) {
     const float lo = GuideHint::kMargin + half;
