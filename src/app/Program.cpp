@@ -340,7 +340,9 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     DesktopAdSettings adSettings;
     adSettings.rewardedPlay = o.rewardedVideo;
     adSettings.fullScreen = o.adverts;
-    adSettings.rewardedCaptions = giftVideoCaptions(*content, languageFromName(services.language));
+    adSettings.rewardedCaptions = [content](std::string_view language) {
+        return giftVideoCaptions(*content, languageFromName(language));
+    };
     rt.ads = std::make_unique<DesktopAdService>(engine, adSettings);
     rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
     engine.services().ads = rt.ads.get();

@@ -49,7 +49,7 @@ public:
         overlay_ = &AdOverlay::open(engine_, format_,
                                     rewarded ? settings_.rewardedSeconds
                                              : settings_.fullScreenSeconds,
-                                    settings_.rewardedCaptions, std::move(cb));
+                                    captions(), std::move(cb));
         raise(&AdEvents::opened);
         if (rewarded) raise(&AdEvents::started);
         return true;
@@ -107,6 +107,11 @@ private:
     }
 
     void note(const std::string& line) { engine_.log().debug("ads", line); }
+
+    RewardedCaptions captions() const {
+        return settings_.rewardedCaptions ? settings_.rewardedCaptions(engine_.services().language)
+                                          : RewardedCaptions{};
+    }
 
     Engine& engine_;
     DesktopAdSettings settings_;

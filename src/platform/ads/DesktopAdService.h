@@ -7,6 +7,7 @@
 // A desktop or a page has no advert network, so by default only the rewarded videos that the
 // player asks for load; full-screen adverts fail to load, and every flow goes on as it does
 // without one, unless the stand-in's are asked for (FullScreenAdverts::StandIn).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,9 @@ struct DesktopAdSettings {
     AdReward reward{"coins", 1};
     RewardedVideoPlay rewardedPlay = RewardedVideoPlay::Normal;
     FullScreenAdverts fullScreen = FullScreenAdverts::None;
-    /// What a rewarded video's overlay says.
-    RewardedCaptions rewardedCaptions;
+    /// What a rewarded video's overlay says in the language the game uses as it shows (it
+    /// may change during a run); empty: the plain English defaults.
+    std::function<RewardedCaptions(std::string_view language)> rewardedCaptions;
 };
 
 class DesktopAdService final : public AdService {

@@ -135,7 +135,12 @@ TEST_F(AdFixture, ByDefaultOnlyTheRewardedVideosThePlayerAsksForLoad) {
 
 TEST_F(AdFixture, ARewardedVideoSaysWhatIsComingNeverAnAdvertiser) {
     DesktopAdSettings settings;
-    settings.rewardedCaptions = {"Gift coming", "Gift in {} s", "Gift ready", "Done"};
+    std::string asked;
+    settings.rewardedCaptions = [&asked](std::string_view language) {
+        asked = language;
+        return RewardedCaptions{"Gift coming", "Gift in {} s", "Gift ready", "Done"};
+    };
+    engine.services().language = "Vietnamese";
     DesktopAdService giving(engine, settings);
     auto ad = advert(AdFormat::RewardedVideo, "test/unit", &giving);
     ad->load();
@@ -148,6 +153,7 @@ TEST_F(AdFixture, ARewardedVideoSaysWhatIsComingNeverAnAdvertiser) {
         if (!t && o && !o->children().empty()) t = o->children().front()->get<UiText>();
         return t ? t->text : std::string("(none)");
     };
+    EXPECT_EQ(asked, "Vietnamese") << "in the language of the moment it shows";
     EXPECT_EQ(textOf("AdOverlay.title"), "Gift coming");
     EXPECT_EQ(countdownText(), "Gift in 10 s");
     EXPECT_EQ(textOf("AdOverlay.close"), "Done");
