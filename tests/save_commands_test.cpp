@@ -103,7 +103,7 @@ TEST_F(SaveCommands, NineDaysOfPlayKeepSevenDailyBackupsThatEachImport) {
     }
 }
 
-TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndTheSaveIsUntouched) {
+TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndNothingIsTouched) {
     const fs::path file = dir.path / "farm.sqlite";
     ASSERT_EQ(command(played, "--export-save", file), 0) << readFile(errors);
     const std::string exported = readFile(file);
@@ -128,6 +128,15 @@ TEST_F(SaveCommands, ATruncatedOrForeignFileIsRefusedAndTheSaveIsUntouched) {
         EXPECT_EQ(readFile(played / "prefs.sqlite"), save);
         EXPECT_EQ(std::distance(fs::directory_iterator(played), fs::directory_iterator()), 1)
             << "nothing written beside the save";
+    }
+    // Nor does an export replace a file that is not a save of this game.
+    for (const fs::path& other : {foreign, dir.path / "play.farm"}) {
+        SCOPED_TRACE(other);
+        const std::string before = readFile(other);
+        EXPECT_EQ(command(played, "--export-save", other), 2);
+        const std::string said = readFile(errors);
+        EXPECT_EQ(said.rfind("farm: " + other.string() + ": not replaced", 0), 0u) << said;
+        EXPECT_EQ(readFile(other), before);
     }
 }
 

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
-#include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Until.h"
+#include "kits/HookRecorder.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
 #include "platform/audio/SilentAudio.h"
@@ -39,11 +40,9 @@ protected:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir = pattern;
         log.captureInto(logLines);
-        resetGlobals();
     }
     ~ServicesTest() override {
         close();
-        resetGlobals();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -69,6 +68,8 @@ protected:
         host = std::make_unique<DesktopHostBridge>(*engine, *ads);
         engine->services().ads = ads.get();
         engine->services().host = host.get();
+        // Each launch is a run of its own: its flags, hooks and instances start afresh.
+        hooks.provideTo(FarmRun::of(*engine).hooks);
     }
 
     /// Closes the game: the engine and the services that hold it, then the store.
@@ -124,12 +125,8 @@ protected:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopHostBridge> host;
-
-private:
-    static void resetGlobals() {
-        farmHooks() = {};
-        Until::checkShowPanel = false;
-    }
+    /// What the core asks of the floors above it, until a real controller provides it.
+    HookRecorder hooks;
 };
 
 }  // namespace farm::testkit

@@ -15,11 +15,10 @@ constexpr const char* kPendingKey = "RewardPending";
 }  // namespace
 
 void AdvertisementManager::Awake() {
-    if (instance_) {
+    if (!FarmRun::of(engine()).claim(*this)) {
         engine().destroy(&gameObject());
         return;
     }
-    instance_ = this;
     engine().keepAcrossScenes(gameObject());
     if (AdService* ads = engine().services().ads)
         rewardBasedVideo = ads->createAdvert(AdFormat::RewardedVideo, IdRewardedVideoAndroid);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Component.h"
 
@@ -18,7 +19,7 @@ namespace farm {
 class AdvertisementManager final : public Component {
 public:
     /// The one live manager; null before the first and once its object is destroyed.
-    static AdvertisementManager* instance() { return instance_.get(); }
+    static AdvertisementManager* instance() { return FarmRun::find<AdvertisementManager>(); }
 
     /// Ad unit of the rewarded video, in the service's form (account/unit); a setting.
     std::string IdRewardedVideoAndroid = "desktop/rewarded";
@@ -63,7 +64,6 @@ private:
     /// Reads the count just after the next local midnight, and again at each one after.
     void checkAtMidnight();
 
-    static inline ComponentRef<AdvertisementManager> instance_;
     bool asked_ = false;  // a video is loading or loaded: asked for, not yet closed or failed
 };
 

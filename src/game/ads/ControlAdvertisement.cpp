@@ -19,11 +19,10 @@ void fill(std::string& text, std::string_view field, int value) {
 }  // namespace
 
 void ControlAdvertisement::Start() {
-    if (instance_) {
+    if (!FarmRun::of(engine()).claim(*this)) {
         engine().destroy(&gameObject());
         return;
     }
-    instance_ = this;
     if (QuestionText) QuestionText->text = question();
     if (CongratulateText) CongratulateText->text = texts().congratulate;
     // The manager outlives scenes: its video may have loaded before this farm was built.

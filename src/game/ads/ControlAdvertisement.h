@@ -6,6 +6,7 @@
 // The advertisement manager drives it through instance().
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -28,7 +29,7 @@ public:
     static constexpr double kNotificationSeconds = 2;
 
     /// The one live gift controller, from its start-up step; null once its object is gone.
-    static ControlAdvertisement* instance() { return instance_.get(); }
+    static ControlAdvertisement* instance() { return FarmRun::find<ControlAdvertisement>(); }
 
     UiText* QuestionText = nullptr;
     UiText* CongratulateText = nullptr;
@@ -73,7 +74,6 @@ private:
     Sequence ShowNotification();
     const GiftTexts& texts() const;
 
-    static inline ComponentRef<ControlAdvertisement> instance_;
 };
 
 }  // namespace farm

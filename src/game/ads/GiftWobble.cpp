@@ -16,7 +16,8 @@ float GiftWobble::angleAt(double t) const {
 }
 
 void GiftWobble::Update() {
-    gameObject().setLocalRotation({0, 0, angleAt(engine().time().now)});
+    const bool still = engine().services().reducedMotion;
+    gameObject().setLocalRotation({0, 0, still ? 0.f : angleAt(engine().time().now)});
 }
 
 void GiftWobble::OnDisable() { gameObject().setLocalRotation({0, 0, 0}); }

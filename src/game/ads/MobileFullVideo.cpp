@@ -9,20 +9,17 @@
 namespace farm {
 
 void MobileFullVideo::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     engine().keepAcrossScenes(gameObject());
-    farmHooks().showFullAdvert = [] {
-        if (MobileFullVideo* m = instance()) m->ShowFullNormal();
-    };
+    FarmRun::of(engine()).hooks.adverts = this;
     if (AdService* ads = engine().services().ads) ads->initialize({});
     RequestInterstitial();
 }
 
 void MobileFullVideo::OnDestroy() {
     interstitial.reset();
-    if (instance_.get() != this) return;
-    instance_ = nullptr;
-    farmHooks().showFullAdvert = nullptr;
+    if (instance() != this) return;
+    FarmHooks::forget(farmHooks().adverts, static_cast<FullAdverts*>(this));
 }
 
 void MobileFullVideo::ShowFullNormal() {

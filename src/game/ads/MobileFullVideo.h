@@ -6,15 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "game/core/FarmRun.h"
+#include "game/core/FarmHooks.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
 
-class MobileFullVideo final : public Component {
+class MobileFullVideo final : public Component, public FullAdverts {
 public:
     /// The live wrapper, set when one is created; null once its object is destroyed.
-    static MobileFullVideo* instance() { return instance_.get(); }
+    static MobileFullVideo* instance() { return FarmRun::find<MobileFullVideo>(); }
 
     /// The current full-screen advert of the service, or none.
     std::unique_ptr<Advert> interstitial;
@@ -24,12 +26,12 @@ public:
     std::string adUnitIdIos;
 
     /// Creation: takes instance, survives scene loads (its object must be a root), starts the
-    /// service and requests the first advert. Offers ShowFullNormal to the farm core.
+    /// service and requests the first advert. Provides the farm core's FullAdverts.
     void Awake() override;
     void OnDestroy() override;
 
     /// Shows the current advert if it is loaded; otherwise nothing. Failures are swallowed.
-    void ShowFullNormal();
+    void ShowFullNormal() override;
     /// Replaces the current advert with a new one for adUnitIdAndroid and loads it.
     void RequestInterstitial();
 
@@ -41,7 +43,6 @@ public:
 
 private:
     void note(const std::string& line);
-    static inline ComponentRef<MobileFullVideo> instance_;
 };
 
 }  // namespace farm

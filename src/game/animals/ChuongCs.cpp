@@ -143,7 +143,7 @@ Sequence ChuongCs::xoa() {
 
 void ChuongCs::OnDestroy() {
     if (GameObject* trough = thucan.get()) engine().destroy(trough);
-    camera_.set(false);
+    lift_.holdCamera(false);
 }
 
 void ChuongCs::BatTatCacBox(bool stt) {
@@ -156,72 +156,47 @@ void ChuongCs::BatTatCacBox(bool stt) {
 // ---- moving ----------------------------------------------------------------------------------
 
 void ChuongCs::OnPointerDown(const PointerEvent& e) {
-    if (engine().input().pointerOverUi() || checkMove || checkbandau) return;
+    if (engine().input().pointerOverUi() || lift_.lifted() || checkbandau) return;
     farmHooks().playSound(1, 0);
-    const Vec3 at = gameObject().position();
-    offset = Vec2{at.x - e.world.x, at.y - e.world.y};
-    stopSequence(demMove);
-    demMove = startSequence(chayMove());
-}
-
-Sequence ChuongCs::chayMove() {
-    co_await wait(kHoldSeconds);
-    BatTatCacBox(false);
-    camera_.set(true);
-    checkMove = true;
-    showMoveMarker(mmuiten, muiten, gameObject());
+    lift_.press(*this, e.world, muiten, [this] {
+        BatTatCacBox(false);
+        checkMove = true;
+    });
 }
 
 void ChuongCs::OnDrag(const PointerEvent& e) {
-    if (!checkMove) return;
-    GameObject& self = gameObject();
-    self.setPosition({e.world.x + offset.x, e.world.y + offset.y, 0});
-    auto hit = engine().physics().raycast(self.position().xy(), {0, -1},
-                                          PhysicsWorld::kMaxRayLength);
-    if (!hit) return;  // nothing below: the last finding stands
-    LuoiCS* cell = cellOf(hit);
-    postarget = cell ? &cell->gameObject() : nullptr;
-    dcdat = cell != nullptr;
-}
-
-void ChuongCs::endLift() {
-    if (GameObject* arrow = mmuiten.get()) arrow->setActive(false);
-    checkMove = false;
+    if (lift_.drag(*this, e.world)) dcdat = lift_.accepted();
 }
 
 void ChuongCs::OnPointerUp(const PointerEvent& e) {
     const ManagerGame* mg = ManagerGame::Instance();
     if (mg && mg->idstt == kShovelMode) {
         farmHooks().playSound(2, 0);
-        stopSequence(demMove);
-        if (checkMove) {
-            endLift();
-            camera_.set(false);
-        }
+        lift_.drop(*this);
+        checkMove = false;
         startSequence(delayXucdat(e.world));
         return;
     }
     // A release before the lift is no move; a pending lift must not fire after it, even when
     // the release lands on a screen control.
-    stopSequence(demMove);
-    if (!checkMove) return;
+    if (!lift_.lifted()) {
+        lift_.stopHold(*this);
+        return;
+    }
     // Lifted, a release ends the lift wherever it lands, over a screen control too.
     farmHooks().playSound(1, 2);
-    endLift();
+    lift_.hideMarker();
+    checkMove = false;
     startSequence(SaveData());
-    const GameObject* target = postarget.get();
     const GameObject* home = posluoi[0].get();
-    const GameObject* to = dcdat ? target : home;
-    if (to)
-        engine().tweens().add(gameObject(), TweenManager::Property::WorldPosition,
-                              {to->position().x, to->position().y, 0}, kGlideSeconds,
-                              Ease::Linear, engine().scheduler().now());
+    lift_.glide(*this, dcdat, home ? home->position() : gameObject().position());
 }
 
 Sequence ChuongCs::SaveData() {
-    co_await wait(kGlideSeconds);
+    co_await wait(CellLift::kGlideSeconds);
+    lift_.landed(*this);
     CheckVitri1();  // the pen's own cells are hidden: they never count as free
-    co_await wait(kLandingSeconds);
+    co_await wait(CellLift::kLandingSeconds);
     ManagerGame* mg = ManagerGame::Instance();
     if (dcdat && mg) {
         for (ObjectRef& cell : posluoi)
@@ -251,8 +226,8 @@ Sequence ChuongCs::SaveData() {
             if (GameObject* c = cell.get()) c->setActive(true);
     }
     BatTatCacBox(true);
-    co_await wait(kLandingSeconds);
-    camera_.set(false);
+    co_await wait(CellLift::kLandingSeconds);
+    lift_.holdCamera(false);
 }
 
 // ---- removing --------------------------------------------------------------------------------

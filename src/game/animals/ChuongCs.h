@@ -11,7 +11,7 @@
 // returns. In the shovel mode a release on the pen or on any of its animals removes it.
 #include <array>
 
-#include "game/core/CameraHold.h"
+#include "game/core/CellLift.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/scene/Engine.h"
 
@@ -23,9 +23,6 @@ class SpriteRenderer;
 class ChuongCs final : public Component, public PointerHandler {
 public:
     static constexpr int kCells = 4;
-    static constexpr double kHoldSeconds = 1;
-    static constexpr double kGlideSeconds = 0.3;
-    static constexpr double kLandingSeconds = 0.1;
     static constexpr double kRefundSeconds = 1;
     static constexpr double kShovelSeconds = 1;
 
@@ -66,9 +63,7 @@ public:
     void xoachuong();
 
 private:
-    void endLift();
     Sequence xoa();
-    Sequence chayMove();
     Sequence SaveData();
     Sequence delayXucdat(Vec3 at);
 
@@ -76,12 +71,8 @@ private:
     SpriteRenderer* mspr = nullptr;
     ObjectRef chuong2;
     SpriteRenderer* mspr2 = nullptr;
-    SequenceHandle demMove;
-    ObjectRef mmuiten;
-    ObjectRef postarget;
-    Vec2 offset;
     int anchorCell_ = -1;  // where the pen was placed, for a placement that finds no cell
-    CameraHold camera_;  // the camera held still while lifted
+    CellLift lift_;
 };
 
 }  // namespace farm

@@ -16,7 +16,7 @@ constexpr int kStartingCoins = 200;
 
 void CoinAddMinus::Start() {
     fix = gameObject().get<UiText>();
-    coincs_ = this;
+    FarmRun::of(engine()).claim(*this);
     Coin = engine().store().getInt(kKey, kStartingCoins);
     show();
     engine().inspector().add("CoinAddMinus.Coin", [this] { return Coin; });

@@ -14,7 +14,7 @@ class UiText;
 class CoinAddMinus final : public Component {
 public:
     /// Set before the first frame; null before that and once the scene is gone.
-    static CoinAddMinus* coincs() { return coincs_.get(); }
+    static CoinAddMinus* coincs() { return FarmRun::find<CoinAddMinus>(); }
 
     int Coin = 0;
 
@@ -31,7 +31,6 @@ private:
     void show();
     void save();
 
-    static inline ComponentRef<CoinAddMinus> coincs_;
     UiText* fix = nullptr;
 };
 

@@ -1,10 +1,12 @@
 #include "game/core/ConTrollerExpLv.h"
 
+#include "game/core/DaiLogMainHouse.h"
 #include "game/core/FarmHooks.h"
+#include "game/core/MainHouse.h"
 #include "game/core/Saturating.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/Until.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -20,7 +22,7 @@ constexpr int kFactoryTutorialLevel = 25;
 }  // namespace
 
 void ConTrollerExpLv::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     const std::string levelKey = Text ? Text->name() : std::string("Level");
     // The store's table keeps each value in its range (a level of at least 1, a target above 0).
     const PrefStore& store = engine().store();
@@ -127,12 +129,12 @@ void ConTrollerExpLv::levelUp() {
         engine().tweens().add(*dialog, TweenManager::Property::LocalScale,
                               {kDialogScale, kDialogScale, 0}, 1.0, Ease::OutBounce,
                               engine().scheduler().now());
-    FarmHooks::call(hooks.renewVideoOffer);
-    FarmHooks::call(hooks.countLevelUp);
-    FarmHooks::call(hooks.closeWarehouse);
+    hooks.renewVideoOffer();
+    if (MainHouse* house = MainHouse::Instance()) house->checkLv();
+    if (DaiLogMainHouse* warehouse = DaiLogMainHouse::Instance()) warehouse->BtX();
     if (L == kFactoryTutorialLevel && TutorialSteps::flag(6) == 0)
         if (auto* hd = TutorialSteps::Instance()) hd->HdMuaNhaMay();
-    FarmHooks::call(hooks.showFullAdvert);
+    hooks.showFullAdvert();
 }
 
 void ConTrollerExpLv::BtXClick() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/FarmRun.h"
 #include "game/core/RewardFloaters.h"
 #include "platform/scene/Engine.h"
 
@@ -20,7 +21,7 @@ class UiText;
 class ConTrollerExpLv final : public Component {
 public:
     /// Set at creation; null once the scene is gone.
-    static ConTrollerExpLv* Instance() { return instance_.get(); }
+    static ConTrollerExpLv* Instance() { return FarmRun::find<ConTrollerExpLv>(); }
 
     // ---- scene data ----------------------------------------------------------------------
     ObjectRef Text;  ///< the level label; its object name is the level's store key
@@ -64,7 +65,6 @@ private:
     void showBar();
     void showLevelIn(UiText* text) const;
 
-    static inline ComponentRef<ConTrollerExpLv> instance_;
     int nbGiaiDoan = 6;
     int nbSocong = 150;
     UiText* t0 = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
+#include "game/core/MainHouse.h"
 #include "game/core/StoredKeys.h"
 #include "kits/FarmTestKit.h"
 #include "kits/TutorialRecorder.h"
@@ -28,14 +29,12 @@ struct LevelTest : testkit::FarmTest {
 
     /// The level controller with `items` level-locked items (mokhoa of length items + 1).
     void build(int items = 4) {
-        FarmHooks& h = farmHooks();
+        testkit::HookRecorder& h = hooks;
         h.setCameraTouch = [this](bool on) { calls.push_back(on ? "camera on" : "camera off"); };
         h.sound = [this](int ch, int clip) {
             calls.push_back("sound" + std::to_string(ch) + "(" + std::to_string(clip) + ")");
         };
-        h.renewVideoOffer = [this] { calls.emplace_back("renew offer"); };
-        h.countLevelUp = [this] { calls.emplace_back("house checkLv"); };
-        h.closeWarehouse = [this] { calls.emplace_back("warehouse BtX"); };
+        h.renewOffer = [this] { calls.emplace_back("renew offer"); };
         h.showFullAdvert = [this] { calls.emplace_back("full advert"); };
         Engine::BuildScope scope(*engine);
         label = &engine->create("Level");
@@ -168,10 +167,13 @@ TEST_F(LevelTest, ItemsUnlockWithTheLevelAndTheDialogShowsThem) {
 
 TEST_F(LevelTest, LevelUpOpensTheDialogAndTellsTheGame) {
     build();
+    MainHouse& house = engine->create("house").add<MainHouse>();
     frames(1);
+    const int counted = house.counter();
     lv->addExp(100);
     EXPECT_EQ(calls, (std::vector<std::string>{"camera off", "sound2(5)", "renew offer",
-                                               "house checkLv", "warehouse BtX", "full advert"}));
+                                               "full advert"}));
+    EXPECT_EQ(house.counter(), counted + 1) << "the house counts the level-up";
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_TRUE(Until::checkShowPanel);
     frames(70);

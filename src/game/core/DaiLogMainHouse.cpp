@@ -6,8 +6,8 @@
 #include "game/core/CoinAddMinus.h"
 #include "game/core/ConTrollerExpLv.h"
 #include "game/core/FarmHooks.h"
-#include "game/core/Until.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/device/Log.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
@@ -75,9 +75,6 @@ void DaiLogMainHouse::Awake() {
     }
     chooseLanguage();
     if (Instance() != this) return;
-    farmHooks().closeWarehouse = [] {
-        if (DaiLogMainHouse* d = Instance()) d->BtX();
-    };
     if (GameObject* overlay = manden.get())
         farmHooks().addBackClosable(this, *overlay, [] {
             if (DaiLogMainHouse* d = Instance()) d->BtX();
@@ -88,7 +85,6 @@ void DaiLogMainHouse::Awake() {
 void DaiLogMainHouse::OnDestroy() {
     if (Instance() != this) return;
     farmHooks().removeBackClosable(this);
-    farmHooks().closeWarehouse = nullptr;
     engine().inspector().remove("DaiLogMainHouse.ltnbcay");
 }
 

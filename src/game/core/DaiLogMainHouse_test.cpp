@@ -32,7 +32,7 @@ struct WarehouseTest : testkit::FarmTest {
     /// 10 * (g + 1) + i coins and i + g experience. Crop 2 sells for 12 coins and 2 exp.
     void build(int perGroup = 4, std::string language = "English") {
         engine->services().language = std::move(language);
-        FarmHooks& h = farmHooks();
+        testkit::HookRecorder& h = hooks;
         h.showTxt = [this](int id) { messages.push_back(id); };
         h.setCameraTouch = [this](bool on) { calls.push_back(on ? "camera on" : "camera off"); };
         h.sound = [this](int ch, int clip) {
@@ -278,7 +278,6 @@ TEST_F(WarehouseTest, AnySaleThatRaisesTheLevelClosesTheDialog) {
     store->setInt("nbcay3", 1);
     store->setInt("expnow", 99);
     build();
-    farmHooks().closeWarehouse = [this] { d->BtX(); };
     start();
     d->showdailog();
     d->ShowThongTin(3);

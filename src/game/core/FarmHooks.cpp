@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/FarmRun.h"
+
 #include "platform/render/UiRect.h"
 
 namespace farm {
@@ -38,9 +40,6 @@ bool FarmHooks::closeTopPanel() const {
     return true;
 }
 
-FarmHooks& farmHooks() {
-    static FarmHooks hooks;
-    return hooks;
-}
+FarmHooks& farmHooks() { return FarmRun::require("farmHooks()").hooks; }
 
 }  // namespace farm

@@ -36,7 +36,7 @@ struct PlacingTest : testkit::FarmTest {
     /// A scene of `cellsBuilt` cells (the first ones of a 256-cell map) one cell apart.
     void build(int coinBalance = 200, int cellsBuilt = 4) {
         store->setInt("coinshow", coinBalance);
-        farmHooks().showTxt = [this](int id) { messages.push_back(id); };
+        hooks.showTxt = [this](int id) { messages.push_back(id); };
         Engine::BuildScope scope(*engine);
         mg = &makeManager(kCells);
         mg->ListImgStt = {"modes/none", "modes/plot", "modes/shovel", "modes/decoration", "modes/kind4"};

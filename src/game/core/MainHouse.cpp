@@ -4,8 +4,8 @@
 
 #include "game/core/DaiLogMainHouse.h"
 #include "game/core/FarmHooks.h"
-#include "game/core/Until.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PrefStore.h"
@@ -20,15 +20,11 @@ constexpr double kHoldSeconds = 0.2;
 void MainHouse::Awake() {
     Singleton::Awake();
     if (Instance() != this) return;
-    farmHooks().countLevelUp = [] {
-        if (MainHouse* house = Instance()) house->checkLv();
-    };
     engine().inspector().add("MainHouse.demlv", [this] { return demlv; });
 }
 
 void MainHouse::OnDestroy() {
     if (Instance() != this) return;
-    farmHooks().countLevelUp = nullptr;
     engine().inspector().remove("MainHouse.demlv");
 }
 

@@ -19,7 +19,7 @@ struct HouseTest : testkit::FarmTest {
     std::vector<std::string> calls;
 
     void build() {
-        farmHooks().sound = [this](int ch, int clip) {
+        hooks.sound = [this](int ch, int clip) {
             calls.push_back("sound" + std::to_string(ch) + "(" + std::to_string(clip) + ")");
         };
         Engine::BuildScope scope(*engine);
@@ -156,15 +156,15 @@ TEST_F(HouseTest, PressAfterTheSeedStepMarksTheSaleStep) {
     EXPECT_EQ(saleSteps(), 1);
 }
 
-TEST_F(HouseTest, LevelUpsReachTheHouseThroughTheHook) {
+TEST_F(HouseTest, LevelUpsReachTheHouseThroughItsInstance) {
     build();
     frames(1);
-    ASSERT_TRUE(farmHooks().countLevelUp);
-    farmHooks().countLevelUp();
+    ASSERT_EQ(MainHouse::Instance(), house);
+    MainHouse::Instance()->checkLv();
     EXPECT_EQ(house->counter(), 2);
     engine->destroy(&house->gameObject());
     frames(1);
-    EXPECT_FALSE(farmHooks().countLevelUp) << "a destroyed house takes its hook along";
+    EXPECT_EQ(MainHouse::Instance(), nullptr) << "a destroyed house is reached no more";
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "game/core/FarmHooks.h"
 #include "game/core/GameClock.h"
 #include "game/core/LuoiCS.h"
-#include "game/core/Until.h"
+#include "game/core/ShopCs.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/device/Log.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,7 +36,7 @@ const T* entry(const std::vector<T>& v, int i) {
 // ---- records and clock -------------------------------------------------------------------
 
 void ManagerGame::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     // The other three arrays must cover every cell; a short scene array would be read past
     // its end by every object Part.
     const size_t n = ListIdLuoi.size();
@@ -54,7 +55,7 @@ void ManagerGame::Awake() {
     vars.add("ManagerGame.idstt", [this] { return idstt; });
     vars.add("ManagerGame.GiaTarGet", [this] { return GiaTarGet; });
     vars.add("ManagerGame.TimeNow", [this] { return TimeNow; });
-    vars.add("Until.checkShowPanel", [] { return Until::checkShowPanel; });
+    vars.add("Until.checkShowPanel", [] { return bool(Until::checkShowPanel); });
 }
 
 void ManagerGame::OnEnable() { refreshClock(); }
@@ -168,7 +169,7 @@ void ManagerGame::selectmode(int id) {
     idstt = id;
     GiaTarGet = *price;
     if (const auto* s = entry(ListImgStt, id)) showIndicator(*s);
-    FarmHooks::call(farmHooks().closeShop);
+    if (ShopCs* shop = ShopCs::Instance()) shop->BtX();
     const bool showBack = !(id == 1 || (id == 3 && !tutorialFlag(17)));
     if (showBack)
         if (GameObject* b = btback.get()) b->setActive(true);
@@ -204,7 +205,7 @@ void ManagerGame::SelectTrangTri(int id) {
         showIndicator(*look);
     }
     GiaTarGet = *price;
-    FarmHooks::call(farmHooks().closeShop);
+    if (ShopCs* shop = ShopCs::Instance()) shop->BtX();
 }
 
 void ManagerGame::BackMacDinh() {

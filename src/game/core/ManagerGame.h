@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Engine.h"
 
 namespace farm {
@@ -24,7 +25,7 @@ class UiImage;
 class ManagerGame final : public Component {
 public:
     /// Set at creation; null once the scene is gone.
-    static ManagerGame* Instance() { return instance_.get(); }
+    static ManagerGame* Instance() { return FarmRun::find<ManagerGame>(); }
 
     // ---- scene data ----------------------------------------------------------------------
     std::vector<std::string> ListImgStt;  ///< mode indicator sprite by mode; [3] follows the chosen decoration
@@ -108,7 +109,6 @@ private:
     void showIndicator(const std::string& sprite);
     bool tutorialFlag(int i) const;
 
-    static inline ComponentRef<ManagerGame> instance_;
     UiImage* mtrangthai = nullptr;
     ObjectRef obj1, obj2;
     int clockYear_ = 1970, clockMonth_ = 1;  // of the last clock refresh

@@ -15,7 +15,7 @@
 // area begins to touch anything but a cell or a click box ("boxclick").
 #include <functional>
 
-#include "game/core/CameraHold.h"
+#include "game/core/CellLift.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/scene/Engine.h"
 
@@ -26,8 +26,7 @@ class SpriteRenderer;
 
 class MoveObjAll final : public Component, public PointerHandler {
 public:
-    static constexpr double kHoldSeconds = 1;
-    static constexpr double kGlideSeconds = 0.3;
+    static constexpr double kHoldSeconds = CellLift::kHoldSeconds;
 
     int idbandau = 0;     ///< the cell the object stands on; set by the owner
     Collider* boxPhu = nullptr;  ///< a second area of the object, switched with its own; may be null
@@ -53,27 +52,21 @@ public:
     void tatbox(bool stt);
 
     /// Lifted and following the pointer.
-    bool lifted() const { return demMove; }
+    bool lifted() const { return lift_.lifted(); }
     /// The cell found under the object by the last probe that met a cell; null when refused.
-    GameObject* target() const { return postarget.get(); }
+    GameObject* target() const { return lift_.target(); }
 
 private:
-    Sequence chaydem();   // the hold timer: lifts after kHoldSeconds
     Sequence SaveData();  // the drop
     void setLayer(const char* layer);
 
     int idnew = 0;
     Collider* itmebox = nullptr;
-    bool demMove = false;
-    SequenceHandle stopdem;
-    ObjectRef postarget;
-    ObjectRef effectmove;
     Vec3 posStart;
-    Vec2 offset;
     SpriteRenderer* mSprite = nullptr;
     SpriteRenderer* conSprite = nullptr;
     ObjectRef conObj;
-    CameraHold camera_;  // the camera held still while lifted
+    CellLift lift_;
 };
 
 }  // namespace farm

@@ -9,8 +9,8 @@
 
 #include "game/core/CellOccupant.h"
 #include "game/core/FarmLayout.h"
-#include "kits/FarmTestKit.h"
 #include "game/core/LuoiCS.h"
+#include "kits/FarmTestKit.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -31,7 +31,7 @@ struct MoveTest : testkit::FarmTest {
         store->setInt("timestart" + std::to_string(start), 777123);
         store->setInt("idgiaidoan" + std::to_string(start), 2);
         store->setInt("idcayruong" + std::to_string(start), 5);
-        farmHooks().setCameraTouch = [this](bool on) { cameraOn = on; };
+        hooks.setCameraTouch = [this](bool on) { cameraOn = on; };
         {
             Engine::BuildScope scope(*engine);
             mg = &makeManager(layout::kCellCount);

@@ -21,11 +21,7 @@ constexpr float kIconPx = 60;
 float halfTextWidth(const std::string& s, float px) { return float(s.size()) * px * 0.31f; }
 }  // namespace
 
-void RewardFloaters::Awake() { instance_ = this; }
-
-void RewardFloaters::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
-}
+void RewardFloaters::Awake() { FarmRun::of(engine()).claim(*this); }
 
 Vec2 RewardFloaters::canvasPoint(RewardOrigin from) const {
     const Ui& ui = engine().ui();
@@ -72,6 +68,10 @@ void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     const float iconX = -halfTextWidth(label, kFloaterPx) - kIconPx / 2 - 4;
     image(control(e, "icon", f, kCentre, {iconX, 0}, {kIconPx, kIconPx}),
           coins ? "ui/coin" : "ui/xp_icon", false);
+    if (e.services().reducedMotion) {  // read where it was earned, for as long as it would fly
+        e.destroy(&f, kRiseSeconds + kFlySeconds);
+        return;
+    }
     e.tweens().add(f, TweenManager::Property::LocalPosition, {start.x, start.y - kRise, 0},
                    kRiseSeconds, Ease::OutQuad, now, [&e, ref = ObjectRef(&f), end] {
                        GameObject* self = ref.get();

@@ -1,10 +1,12 @@
 #pragma once
 // "+10" beside a coin and "+2 XP" beside a star, rising from where a reward was earned, then
 // flying to the HUD counter that takes it (the coins or the experience bar), where they
+// vanish; with less motion they stand where the reward was earned for as long and then
 // vanish. It lives on the HUD's canvas; the wallet and the level controller start a floater
 // when their caller says where the reward came from.
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -22,7 +24,7 @@ public:
     enum class Counter { Coins, Experience };
 
     /// Set at creation; null before and once the scene is gone.
-    static RewardFloaters* Instance() { return instance_.get(); }
+    static RewardFloaters* Instance() { return FarmRun::find<RewardFloaters>(); }
 
     ObjectRef coinCounter;          ///< the HUD control coin floaters fly to
     ObjectRef xpCounter;            ///< the HUD control experience floaters fly to
@@ -34,7 +36,6 @@ public:
 
     /// Takes Instance. The floaters become children of this object, which must be a canvas.
     void Awake() override;
-    void OnDestroy() override;
 
     /// Starts one floater of "+amount" from `from` to the counter; nothing for amounts ≤ 0.
     void fly(Counter to, int amount, RewardOrigin from);
@@ -44,7 +45,6 @@ public:
     Vec2 counterPoint(Counter c) const;
 
 private:
-    static inline ComponentRef<RewardFloaters> instance_;
     // Rewards earned together at one place (coins and experience of one harvest) stack
     // upward, a line apart, rather than printing over each other.
     Vec2 stackFrom_;

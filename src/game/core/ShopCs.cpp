@@ -5,8 +5,8 @@
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmHooks.h"
 #include "game/core/SeedBed.h"
-#include "game/core/Until.h"
 #include "game/core/TutorialSteps.h"
+#include "game/core/Until.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiGraphic.h"
 
@@ -22,12 +22,9 @@ constexpr double kPopSeconds = 0.3;
 }  // namespace
 
 void ShopCs::Awake() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     GameObject* panel = dailog.get();
     mdailog = ComponentRef<UiImage>(panel ? panel->get<UiImage>() : nullptr);
-    farmHooks().closeShop = [] {
-        if (ShopCs* shop = Instance()) shop->BtX();
-    };
     if (GameObject* overlay = bhden.get())
         farmHooks().addBackClosable(this, *overlay, [ref = ComponentRef<ShopCs>(this)] {
             if (ref) ref->BtX();
@@ -36,8 +33,6 @@ void ShopCs::Awake() {
 
 void ShopCs::OnDestroy() {
     farmHooks().removeBackClosable(this);
-    if (instance_.get() != this) return;
-    farmHooks().closeShop = nullptr;
 }
 
 void ShopCs::open(int background) {

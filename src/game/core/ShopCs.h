@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Engine.h"
 
 namespace farm {
@@ -21,7 +22,7 @@ public:
     static constexpr int kSeedList = 3;
 
     /// Set at creation; null once the scene is gone.
-    static ShopCs* Instance() { return instance_.get(); }
+    static ShopCs* Instance() { return FarmRun::find<ShopCs>(); }
 
     std::vector<std::string> imgbttab;   ///< tab button looks: [0] not chosen, [1] chosen
     std::vector<std::string> imgdailog;  ///< panel backgrounds: [0] the shop, [1] the seed list
@@ -62,7 +63,6 @@ private:
     void showTabLooks(int chosen);
     Sequence Batchuyencamera();
 
-    static inline ComponentRef<ShopCs> instance_;
     ObjectRef ruong;
     ComponentRef<UiImage> mdailog;
 };

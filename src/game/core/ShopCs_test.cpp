@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/core/CoinAddMinus.h"
+#include "game/core/SeedBed.h"
 #include "kits/FarmTestKit.h"
 #include "kits/TutorialRecorder.h"
-#include "game/core/SeedBed.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiGraphic.h"
 
@@ -35,7 +35,7 @@ struct ShopTest : testkit::FarmTest {
     std::vector<int> messages;
 
     void build() {
-        FarmHooks& h = farmHooks();
+        testkit::HookRecorder& h = hooks;
         h.showTxt = [this](int id) { messages.push_back(id); };
         h.setCameraTouch = [this](bool on) { calls.push_back(on ? "camera on" : "camera off"); };
         h.sound = [this](int ch, int clip) {
@@ -173,7 +173,6 @@ TEST_F(ShopTest, SeedsWithoutAPriceOrAPlotCostNothing) {
 
 TEST_F(ShopTest, ChoosingABuildingClosesTheShopAndTheCameraReturnsAfterAThirdOfASecond) {
     build();
-    farmHooks().closeShop = [this] { shop->BtX(); };
     start();
     shop->ClickBtShop();
     shop->selectDailog(2);

@@ -43,10 +43,9 @@ void setHalfHeight(CameraPose& pose, float size) {
 }  // namespace
 
 void TouchCamera::Awake() {
-    hjhe = this;
-    farmHooks().setCameraTouch = [](bool on) {
-        if (TouchCamera* cam = hjhe.get()) cam->khoa = on;
-    };
+    FarmRun& run = FarmRun::of(engine());
+    run.claim(*this);
+    run.hooks.camera = this;
     engine().inspector().add("TouchCamera.khoa", [] {
         TouchCamera* cam = hjhe.get();
         return cam ? nlohmann::json(cam->khoa) : nlohmann::json();
@@ -63,8 +62,7 @@ void TouchCamera::Awake() {
 
 void TouchCamera::OnDestroy() {
     if (hjhe.get() != this) return;
-    hjhe = nullptr;
-    farmHooks().setCameraTouch = nullptr;
+    FarmHooks::forget(farmHooks().camera, static_cast<CameraTouch*>(this));
 }
 
 std::array<std::optional<Vec3>, 4> TouchCamera::markerPositions() const {

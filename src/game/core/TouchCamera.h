@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+#include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -29,10 +31,10 @@ struct TouchSample {
     Vec2 p0, p1;
 };
 
-class TouchCamera final : public Component {
+class TouchCamera final : public Component, public CameraTouch {
 public:
     /// The one camera controller, taken at creation (before any start-up step reads it).
-    static inline ComponentRef<TouchCamera> hjhe;
+    static inline RunInstance<TouchCamera> hjhe;
 
     /// Positions of touch 0 and 1 in the previous handled frame; empty: not being tracked.
     std::array<std::optional<Vec2>, 2> oldTouchPositions;
@@ -49,12 +51,14 @@ public:
     /// Wheel zoom: each step away from the user brings the view this much closer.
     static constexpr float kWheelZoomPerStep = 1.1f;
 
-    /// Creation: takes hjhe, offers the touch control to the farm core, checks the scene data.
+    /// Creation: takes hjhe, provides the farm's CameraTouch, checks the scene data.
     /// The camera component on the same object may not have run its own creation step yet.
     void Awake() override;
     /// Every frame: gestures, then zoom limits, then bounds (nothing at all while khoa is off).
     void Update() override;
     void OnDestroy() override;
+    /// khoa = on.
+    void setTouch(bool on) override { khoa = on; }
 
     /// Step 2 of a frame: the gesture state machine, moving `pose` for a screen of `screen` px.
     void handleTouches(const TouchSample& touches, Vec2 screen, CameraPose& pose);

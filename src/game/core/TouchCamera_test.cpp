@@ -177,7 +177,6 @@ struct TouchCameraScene : ::testing::Test {
         return tc;
     }();
 
-    ~TouchCameraScene() override { farmHooks() = {}; }
 
     void frame(std::vector<TouchPoint> touches) {
         engine.input().setTouches(std::move(touches));
@@ -233,10 +232,11 @@ TEST_F(TouchCameraScene, WheelStepsStopAtTheZoomLimit) {
 }
 
 TEST_F(TouchCameraScene, DestroyedCameraLeavesNoInstanceOrHook) {
+    ASSERT_EQ(farmHooks().camera, TouchCamera::hjhe.get());
     engine.destroy(&cameraObject);
     frame({});
     EXPECT_FALSE(TouchCamera::hjhe);
-    EXPECT_FALSE(farmHooks().setCameraTouch);
+    EXPECT_EQ(farmHooks().camera, nullptr);
     EXPECT_EQ(engine.inspector().read("TouchCamera.khoa"), nlohmann::json());
 }
 

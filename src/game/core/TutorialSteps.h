@@ -3,14 +3,15 @@
 // moment the player completes a guided step, a controller checks the step's flags and calls the
 // operation. The tutorial (a floor above) implements them; without one, every flag reads 0 and
 // nothing is called, so the farm plays and is tested the same.
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
 
 class TutorialSteps : public Component {
 public:
-    /// The live tutorial: the last one shown, until its object is destroyed; else null.
-    static TutorialSteps* Instance() { return instance_.get(); }
+    /// The live tutorial, taken when it is shown; null when there is none.
+    static TutorialSteps* Instance() { return FarmRun::find<TutorialSteps>(); }
     /// Step flag i (kthd[i]) of the live tutorial; 0 when there is none or i is not a flag.
     static int flag(int i);
 
@@ -41,10 +42,7 @@ public:
 
 protected:
     /// Makes this tutorial the live one (each time its object is shown).
-    void becomeLive() { instance_ = this; }
-
-private:
-    static inline ComponentRef<TutorialSteps> instance_;
+    void becomeLive() { FarmRun::of(engine()).claim<TutorialSteps>(*this); }
 };
 
 inline int TutorialSteps::flag(int i) {

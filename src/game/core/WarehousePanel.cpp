@@ -143,7 +143,7 @@ void fillGroups(DaiLogMainHouse& d, const GameContent& content) {
 
 }  // namespace
 
-void buildWarehouse(Engine& e, const GameContent& content) {
+void buildWarehouse(Engine& e, const GameContent& content, GameObject& houseObject) {
     const Language lang = languageFromName(e.services().language);
     auto say = [&](const char* key) { return content.text(key, lang); };
     GameObject& canvas = e.create("Warehouse");
@@ -184,16 +184,11 @@ void buildWarehouse(Engine& e, const GameContent& content) {
     turn.add(panel, {kPanelSize}, {kUprightPanelSize});
     turn.add(info, {kInfoSize, Vec2{1, 0}, Vec2{-56, 96}}, {kInfoSize, Vec2{0.5f, 0}, Vec2{0, 830}});
 
-    GameObject* houseObject = e.findAny("HuongDanbandau.nhachinh");
-    if (!houseObject) {
-        e.log().error("scene", "no main house to open the warehouse from");
-        return;
-    }
-    MainHouse& house = houseObject->add<MainHouse>();
+    MainHouse& house = houseObject.add<MainHouse>();
     house.LvHouse = {"house/house_2", "house/house_3"};
     house.Effect = effectTemplate("HouseEffect", "effects/levelup", 1.5);
     house.outlines = houseOutlines();
-    GameObject& clickArea = e.create("clickArea", houseObject);
+    GameObject& clickArea = e.create("clickArea", &houseObject);
     clickArea.setTag("boxclick");
     clickArea.add<Collider>(house.outlines[0], true);
     house.clickArea = &clickArea;

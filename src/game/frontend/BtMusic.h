@@ -3,6 +3,7 @@
 // The choice is stored, so a later scene and a later launch start in the same state.
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -12,7 +13,8 @@ class UiImage;
 
 class BtMusic final : public Component {
 public:
-    static inline bool onMusic = true;  ///< the stored switch, read as each scene is built
+    /// The stored switch, read as each scene is built (the run's; true at launch).
+    static inline RunFlag<&RunFlags::onMusic> onMusic;
 
     ObjectRef nhacnen;               ///< plays the music (a MusicPlayer)
     AudioChannel* loanen = nullptr;  ///< its channel, taken at start-up

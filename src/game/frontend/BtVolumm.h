@@ -4,6 +4,7 @@
 // switches sound on.
 #include <string>
 
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -12,7 +13,8 @@ class UiImage;
 
 class BtVolumm final : public Component {
 public:
-    static inline bool on = true;  ///< the stored switch, read as each scene is built
+    /// The stored switch, read as each scene is built (the run's; true at launch).
+    static inline RunFlag<&RunFlags::soundOn> on;
 
     UiImage* showanh = nullptr;            ///< the button's image, taken when shown
     std::string bat = "ui/icon_sound";      ///< sprite while on

@@ -25,19 +25,16 @@ constexpr int kVideoCoins = 100;
 void ControllerShowThongbao::Awake() {
     Singleton::Awake();
     if (Instance() != this) return;
-    FarmHooks& hooks = farmHooks();
-    hooks.showTxt = [](int id) {
-        if (ControllerShowThongbao* c = Instance()) c->ShowTxt(id);
-    };
-    hooks.renewVideoOffer = [] { checkdoiqua = false; };
+    FarmRun::of(engine()).hooks.messages = this;
 }
+
+void ControllerShowThongbao::renewVideoOffer() { checkdoiqua = false; }
 
 void ControllerShowThongbao::Start() { itAni = gameObject().get<PopInAnimation>(); }
 
 void ControllerShowThongbao::OnDestroy() {
     if (Instance() != this) return;
-    farmHooks().showTxt = nullptr;
-    farmHooks().renewVideoOffer = nullptr;
+    FarmHooks::forget(farmHooks().messages, static_cast<Messages*>(this));
 }
 
 void ControllerShowThongbao::ShowTxt(int id) {

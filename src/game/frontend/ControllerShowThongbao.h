@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "game/core/Singleton.h"
 
 namespace farm {
@@ -13,11 +15,11 @@ namespace farm {
 class PopInAnimation;
 class UiText;
 
-class ControllerShowThongbao final : public Singleton<ControllerShowThongbao> {
+class ControllerShowThongbao final : public Singleton<ControllerShowThongbao>, public Messages {
 public:
     /// True once the video offer was accepted; while true a coins-short message shows only its
     /// text. Cleared at every level-up and at launch; never stored.
-    static inline bool checkdoiqua = false;
+    static inline RunFlag<&RunFlags::checkdoiqua> checkdoiqua;
 
     PopInAnimation* itAni = nullptr;          ///< the box's show animation, on this object
     std::vector<std::string> txtshow;         ///< messages in English, by id
@@ -29,14 +31,16 @@ public:
     ObjectRef hdBatMang; ///< hint: switch the network on
     ObjectRef mangyeu;   ///< short notice after Yes
 
-    /// Creation: takes Instance and offers ShowTxt and the offer's renewal to the farm core.
+    /// Creation: takes Instance and provides the farm core's Messages.
     void Awake() override;
     /// Start-up: takes itAni from its own object.
     void Start() override;
     void OnDestroy() override;
 
     /// Shows message `id` (0 coins short, 1 nothing left to sell); see the class comment.
-    void ShowTxt(int id);
+    void ShowTxt(int id) override;
+    /// checkdoiqua = false.
+    void renewVideoOffer() override;
     void ClickYes();
     void ClickNo();
 

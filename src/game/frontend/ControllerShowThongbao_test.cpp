@@ -1,7 +1,7 @@
 #include "game/frontend/ControllerShowThongbao.h"
 
-#include "kits/FrontendTestKit.h"
 #include "game/tutorial/BtBackHd.h"
+#include "kits/FrontendTestKit.h"
 
 namespace farm {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(Messages, YesOnlinePays100AtOnceAndUsesTheOfferUntilTheNextLevel) {
     EXPECT_TRUE(shown("ControllerShowThongbao.box"));
     EXPECT_FALSE(shown("ControllerShowThongbao.dailog")) << "the offer is used for this level";
 
-    FarmHooks::call(farmHooks().renewVideoOffer);  // a level-up
+    farmHooks().renewVideoOffer();  // a level-up
     run(1.2);
     refuse(0);
     run(kFrame);

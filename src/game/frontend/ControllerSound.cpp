@@ -9,16 +9,14 @@
 namespace farm {
 
 void ControllerSound::Start() {
-    sound_ = this;
-    farmHooks().sound = [](int channel, int id) {
-        if (ControllerSound* s = sound()) s->play(channel, id);
-    };
+    FarmRun& run = FarmRun::of(engine());
+    run.claim(*this);
+    run.hooks.sounds = this;
 }
 
 void ControllerSound::OnDestroy() {
-    if (sound_.get() != this) return;
-    sound_ = nullptr;
-    farmHooks().sound = nullptr;
+    if (sound() != this) return;
+    FarmHooks::forget(farmHooks().sounds, static_cast<SoundEffects*>(this));
 }
 
 ClipId ControllerSound::clipOf(int id) const {

@@ -5,16 +5,18 @@
 // looping sound of effects, which all share it.
 #include <vector>
 
+#include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
 
-class ControllerSound final : public Component {
+class ControllerSound final : public Component, public SoundEffects {
 public:
     /// The controller of the running scene, taken at its start-up step; each scene's replaces
     /// the previous one's.
-    static ControllerSound* sound() { return sound_.get(); }
+    static ControllerSound* sound() { return FarmRun::find<ControllerSound>(); }
 
     /// Channels 1 to 5; 1 and 2 are always there, a scene may leave 3 to 5 out (null).
     AudioChannel* loa1 = nullptr;
@@ -25,7 +27,7 @@ public:
     /// Every effect clip; a sound id is an index into it.
     std::vector<ClipId> amthanh;
 
-    /// Start-up: takes `sound` and offers the five channels to the farm core.
+    /// Start-up: takes `sound` and provides the farm core's SoundEffects.
     void Start() override;
     void OnDestroy() override;
 
@@ -44,7 +46,7 @@ public:
     void batamthanh() { setChannelsEnabled(true); }
 
     /// Sound1 … Sound5 by number; anything else is logged.
-    void play(int channel, int id);
+    void play(int channel, int id) override;
 
 private:
     /// The clip of a sound id, or kNoClip (logged) for an id the table does not hold.
@@ -52,7 +54,6 @@ private:
     void playOn(AudioChannel* channel, int id);
     void setChannelsEnabled(bool on);
 
-    static inline ComponentRef<ControllerSound> sound_;
 };
 
 }  // namespace farm

@@ -2,12 +2,14 @@
 
 #include "game/content/GameContent.h"
 #include "game/core/PanelParts.h"
+#include "game/core/PlayerSettings.h"
 #include "game/frontend/BtSetting.h"
 #include "game/frontend/Chuyentiengviet.h"
 #include "game/frontend/FrontendScene.h"
 #include "game/frontend/Home_BoxExit.h"
 #include "game/frontend/Home_Button_No.h"
 #include "game/frontend/Home_Button_Yes.h"
+#include "game/frontend/PlayerOptions.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {
@@ -20,19 +22,47 @@ namespace {
 constexpr int kExitSortOrder = 30;
 constexpr float kButton = 120;    // the settings button and the row's buttons, square
 constexpr float kRowSlot = 160;   // one button of the row with its label below it
-constexpr float kRowWidth = 170;  // one column of the row
-constexpr int kRowSlots = 3;       // buttons in a column
-constexpr int kRowColumns = 2;
+constexpr float kRowWidth = 190;  // one column of the row
+// Three columns of two: at the largest text size on a 4:3 window the canvas is 720 reference
+// px high, and the open row still ends above the bottom of it.
+constexpr int kRowColumns = 3;
+constexpr int kRowLines = 2;
 constexpr float kEdge = 40;       // from the screen's right edge
+
+// A button whose face is a short text (it takes the tap: the button has no picture) and whose
+// label below it is `label`, both in the scene's language.
+UiButton& textButton(std::pair<GameObject&, GameObject&> slot, const std::string& face,
+                     float facePx, const std::string& label) {
+    auto& [button, under] = slot;
+    text(button, face, facePx, false, kUiBrown).raycastTarget = true;
+    text(under, label, 28, false, kUiBrown);
+    return button.add<UiButton>();
+}
 
 // The language button: the present language's short code on it and its own name below it; a
 // tap switches to the other one.
 void addLanguageChoice(FixedTexts& texts, std::pair<GameObject&, GameObject&> slot) {
-    auto& [button, label] = slot;
-    // The code's text takes the tap: the button has no picture of its own.
-    texts.add(button, "settings.languageCode", 40, false, kUiBrown).raycastTarget = true;
-    texts.add(label, "settings.language", 28, false, kUiBrown);
-    button.add<UiButton>().onClick = bound(texts.languageSwitch(), &Chuyentiengviet::switchLanguage);
+    UiButton& button = textButton(slot, "", 40, "");
+    texts.add(*slot.first.get<UiText>(), "settings.languageCode");
+    texts.add(*slot.second.get<UiText>(), "settings.language");
+    button.onClick = bound(texts.languageSwitch(), &Chuyentiengviet::switchLanguage);
+}
+
+// The text size ("Aa", with the size now below it) and motion buttons. Both rebuild the scene,
+// so their texts are those of its language.
+void addAccessibility(Engine& e, FixedTexts& texts, std::pair<GameObject&, GameObject&> size,
+                      std::pair<GameObject&, GameObject&> motion) {
+    const PlayerSettings settings(e);
+    const Language lang = languageFromName(e.services().language);
+    auto say = [&](const char* key) { return texts.content().text(key, lang); };
+    PlayerOptions& options = e.create("PlayerOptions").add<PlayerOptions>();
+    const std::string sizeLabel = say("settings.textSize") + " " + std::to_string(settings.textSize()) + "%";
+    textButton(size, "Aa", 40, sizeLabel)
+        .onClick = bound(options, &PlayerOptions::nextTextSize);
+    const bool still = settings.reducedMotion();
+    textButton(motion, still ? "\u2014" : "\u223F", 64,
+               say(still ? "settings.motionReduced" : "settings.motionFull"))
+        .onClick = bound(options, &PlayerOptions::toggleMotion);
 }
 
 }  // namespace
@@ -93,9 +123,9 @@ void buildExitBox(Engine& e, FixedTexts& texts) {
 
 void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) {
     const Vec2 topRight{1, 0};
-    // The row first, so the button draws over it while it slides down from behind. Its first
-    // column stands under the button, the second beside it towards the screen's middle.
-    const Vec2 rowSize{kRowColumns * kRowWidth, kRowSlots * kRowSlot + 24};
+    // The row first, so the button draws over it while it slides down from behind. Its slots
+    // fill lines from the one under the button towards the screen's middle.
+    const Vec2 rowSize{kRowColumns * kRowWidth, kRowLines * kRowSlot + 24};
     const Vec2 closed{-kEdge + (kRowWidth - kButton) / 2, top};
     const Vec2 open{closed.x, top + kButton + 12};
     GameObject& openAt = control(e, "BtSetting.pos[0]", canvas, topRight, open, rowSize);
@@ -103,10 +133,10 @@ void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) 
     GameObject& row = control(e, "BtSetting.objbt", canvas, topRight, closed, rowSize);
     image(row, "ui/panel");
 
-    // One button of the row at `slot` (column-major), with its label below it.
+    // One button of the row at `index`, with its label below it.
     auto slot = [&](int index, const std::string& name) -> std::pair<GameObject&, GameObject&> {
-        const float x = -kRowWidth * float(index / kRowSlots);
-        const float y = 14 + kRowSlot * float(index % kRowSlots);
+        const float x = -kRowWidth * float(index % kRowColumns);
+        const float y = 14 + kRowSlot * float(index / kRowColumns);
         GameObject& back = control(e, "slot", row, topRight, {x - (kRowWidth - kButton) / 2, y},
                                    {kButton, kButton});
         image(back, "ui/btn_round", false);
@@ -115,17 +145,20 @@ void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) 
                                     {kRowWidth - 10, 40});
         return {b, label};
     };
+    // The first line: music, sound, language; the second: quit (under music), text size,
+    // motion.
     struct Switch {
+        int at;
         const char* name;
         const char* icon;
         const char* label;
     };
-    const Switch switches[] = {{"BtMusic.click", "ui/icon_music", "settings.music"},
-                               {"BtVolumm.click", "ui/icon_sound", "settings.sound"},
-                               {"Home_BoxExit.click", "ui/icon_exit", "settings.exit"}};
+    const Switch switches[] = {{0, "BtMusic.click", "ui/icon_music", "settings.music"},
+                               {1, "BtVolumm.click", "ui/icon_sound", "settings.sound"},
+                               {3, "Home_BoxExit.click", "ui/icon_exit", "settings.exit"}};
     GameObject* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto [b, label] = slot(i, switches[i].name);
+        auto [b, label] = slot(switches[i].at, switches[i].name);
         image(b, switches[i].icon);
         b.add<UiButton>();
         texts.add(label, switches[i].label, 28, false, kUiBrown);
@@ -135,7 +168,9 @@ void buildSettings(Engine& e, FixedTexts& texts, GameObject& canvas, float top) 
     if (GameObject* watcher = e.findAny("Home_BoxExit"))
         if (Home_BoxExit* exit = watcher->get<Home_BoxExit>())
             buttons[2]->get<UiButton>()->onClick = bound(*exit, &Home_BoxExit::click);
-    addLanguageChoice(texts, slot(kRowSlots, "Chuyentiengviet.switchLanguage"));
+    addLanguageChoice(texts, slot(2, "Chuyentiengviet.switchLanguage"));
+    addAccessibility(e, texts, slot(4, "PlayerOptions.nextTextSize"),
+                     slot(5, "PlayerOptions.toggleMotion"));
 
     GameObject& button = control(e, "BtSetting.click", canvas, topRight, {-kEdge, top},
                                  {kButton, kButton});

@@ -22,6 +22,7 @@ public:
     UiText& add(GameObject& o, std::string_view key, float px, bool outline, Color color);
     /// Gives a text already on the screen controls the English text of `key`; registers it.
     void add(UiText& text, std::string_view key);
+    const GameContent& content() const { return content_; }
     /// The scene's language switch.
     Chuyentiengviet& languageSwitch() { return switch_; }
 

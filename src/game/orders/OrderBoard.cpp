@@ -37,7 +37,7 @@ nlohmann::json slotJson(const OrderSlot& s, int secondsLeft) {
 // ---- creation ------------------------------------------------------------------------------
 
 void OrderBoard::Awake() {
-    instance_ = ComponentRef<OrderBoard>(this);
+    FarmRun::of(engine()).claim(*this);
     store_.emplace(engine().store());
     if (content) maker_.emplace(*content);
     else engine().log().error("orders", "the order board has no content tables; no orders");
@@ -62,10 +62,9 @@ void OrderBoard::Awake() {
 }
 
 void OrderBoard::OnDestroy() {
-    if (instance_.get() != this) return;
+    if (Instance() != this) return;
     farmHooks().removeBackClosable(this);
     engine().inspector().remove("OrderBoard.orders");
-    instance_ = {};
 }
 
 bool OrderBoard::validOrder(const Order& o) const {
@@ -107,6 +106,9 @@ void OrderBoard::Start() {
 }
 
 void OrderBoard::Update() {
+    bool ready = false;
+    for (int i = 0; i < kSlots; ++i) ready = ready || canDeliver(i);
+    readyMark.setActive(ready && unlocked());
     const int now = level();
     if (now == levelSeen_) return;
     const bool rose = now > levelSeen_;

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "game/core/FarmRun.h"
 #include "game/orders/OrderMaker.h"
 #include "game/orders/OrderStore.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +23,7 @@ public:
     static constexpr int kSlots = OrderStore::kSlots;
 
     /// Set at creation; null once the scene is gone.
-    static OrderBoard* Instance() { return instance_.get(); }
+    static OrderBoard* Instance() { return FarmRun::find<OrderBoard>(); }
 
     // ---- scene data ----------------------------------------------------------------------
     const GameContent* content = nullptr;  ///< the tables orders are drawn from (required)
@@ -30,6 +31,7 @@ public:
     ObjectRef dailog;      ///< the panel
     ObjectRef btOpen;      ///< the HUD's board button (a UiButton)
     ObjectRef lockTag;     ///< on the button while the board is locked: the level it opens at
+    ObjectRef readyMark;   ///< on the button while some order can be delivered
     ObjectRef hint;        ///< the first-use hint, over the panel
     std::array<ObjectRef, kSlots> order;    ///< the slots' cards
     std::array<ObjectRef, kSlots> deliverButton;  ///< each card's deliver button
@@ -39,7 +41,8 @@ public:
     /// Shows the button's lock, fills the slots that are due and starts their timer.
     void Start() override;
     /// Follows the level: the button unlocks at level 3, and a level-up closes the board as it
-    /// closes the warehouse, so that the level-up dialog shows.
+    /// closes the warehouse, so that the level-up dialog shows. Marks the button while an
+    /// order can be delivered.
     void Update() override;
     void OnDestroy() override;
 
@@ -79,7 +82,6 @@ private:
     Sequence freeCamera();
     int wallNow() const;
 
-    static inline ComponentRef<OrderBoard> instance_;
     std::optional<OrderStore> store_;
     std::optional<OrderMaker> maker_;
     std::array<OrderSlot, kSlots> slots_{};

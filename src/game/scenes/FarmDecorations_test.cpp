@@ -21,7 +21,8 @@ struct DecorationTest : testkit::FarmSceneTest {
     void launch() {
         launchFarm();
         frames(2);
-        farmHooks().sound = [this](int channel, int clip) {
+        farmHooks().sounds = &hooks;  // in the place of the scene's ControllerSound
+        hooks.sound = [this](int channel, int clip) {
             sounds.push_back(std::to_string(channel) + "/" + std::to_string(clip));
         };
     }

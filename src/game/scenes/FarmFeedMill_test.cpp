@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/factories/NhaMayThucAn.h"
-#include "kits/FarmFactoryTestKit.h"
 #include "game/tutorial/HuongDanbandau.h"
+#include "kits/FarmFactoryTestKit.h"
 #include "kits/TutorialTestKit.h"
 #include "platform/render/SpriteAnimator.h"
 

@@ -101,6 +101,8 @@ TEST_F(OrdersTest, DeliveringTakesExactlyTheGoodsAndPaysAboveTheirSellingPrice) 
     warehouse().changeCount(0, 1, 4);  // a good the order does not ask for
     const int coinsBefore = coins(), expBefore = ConTrollerExpLv::Instance()->number[1];
     const Order worth = OrderMaker(content).sellValue(o);
+    frames(1);
+    EXPECT_TRUE(shownNow("OrderBoard.readyMark")) << "the HUD's button says an order is ready";
     board().open();
     frames(2);
     ASSERT_TRUE(board().canDeliver(0));
@@ -137,6 +139,8 @@ TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
     const Order o = order(0);
     stock(o, 0);
     warehouse().changeCount(0, kCorn, -1);  // one corn short
+    board().discard(1);  // the other orders, which the stock might serve, out of the way
+    board().discard(2);
     board().open();
     frames(2);
     EXPECT_FALSE(engine->findAny("OrderBoard.deliver[0]")->get<UiButton>()->interactable);
@@ -149,6 +153,7 @@ TEST_F(OrdersTest, AShortOrderIsGreyedAndRefusedAndNothingChanges) {
     EXPECT_EQ(warehouse().count(0, kWheat), 3);
     EXPECT_EQ(warehouse().count(0, kCorn), 1);
     EXPECT_EQ(coins(), coinsBefore);
+    EXPECT_FALSE(shownNow("OrderBoard.readyMark"));
 }
 
 TEST_F(OrdersTest, ADiscardedSlotHoldsANewOrderAfterItsWaitAlsoAcrossARelaunch) {
@@ -260,13 +265,25 @@ TEST_F(OrdersTest, TheBoardLiesInsideTheWindowAtEverySizeWithItsCardsApart) {
         return r.x >= in.x - e && r.y >= in.y - e && r.x + r.w <= in.x + in.w + e &&
                r.y + r.h <= in.y + in.h + e;
     };
-    for (const Vec2 size : sizes) {
-        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    auto apart = [](Rect a, Rect b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (const Vec2 size : sizes)
+      for (const float textScale : {1.f, 1.5f}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + " text " +
+                     std::to_string(textScale));
         store->setInt("orderhint", 1);
         engine->ui().setScreenSize(size);
+        engine->ui().setControlScale(textScale);
         launch(3);
         const Rect window{0, 0, size.x, size.y};
-        EXPECT_TRUE(inside(rectOf("OrderBoard.open"), window));
+        const Rect button = rectOf("OrderBoard.open");
+        EXPECT_TRUE(inside(button, window));
+        engine->findAny("ManagerGame.btback")->setActive(true);  // as in a placing mode
+        frames(1);
+        for (const char* other : {"ShopCs.ClickBtShop", "ManagerGame.toggleShovel",
+                                  "ManagerGame.btback", "modePanel", "coinPill"})
+            EXPECT_TRUE(apart(button, rectOf(other))) << "the board's button clear of " << other;
         board().open();
         advance(1);
         const Rect panel = rectOf("OrderBoard.dailog");

@@ -31,7 +31,8 @@ struct PenTest : testkit::FarmSceneTest {
         if (!store->hasKey("coinshow")) store->setInt("coinshow", 5000);
         launchFarm();
         frames(2);
-        farmHooks().setCameraTouch = [this](bool on) { cameraTouch.push_back(on); };
+        farmHooks().camera = &hooks;  // in the place of the scene's TouchCamera
+        hooks.setCameraTouch = [this](bool on) { cameraTouch.push_back(on); };
     }
     int price() { return content.kinds()[kCoop].price; }
     /// Buys a coop and places it on `anchor`.

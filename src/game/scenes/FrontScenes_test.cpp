@@ -26,9 +26,6 @@ namespace {
 
 class FrontScenes : public testkit::ServicesTest {
 protected:
-    FrontScenes() { resetSwitches(); }
-    ~FrontScenes() override { resetSwitches(); }
-
     void open(const std::string& scene, std::string language = "English") {
         launch(std::move(language));
         registerGameScenes(*engine, FARM_DATA_DIR);
@@ -42,7 +39,6 @@ protected:
     /// Closes the game; the next launch starts on a device whose channels are all on.
     void relaunch() {
         close();
-        resetSwitches();
         audio.music().setEnabled(true);
         for (int i = 0; i < AudioSystem::kEffectChannels; ++i) audio.effect(i).setEnabled(true);
     }
@@ -55,10 +51,6 @@ protected:
         int n = 0;
         for (const std::string& line : logLines) n += line.find("level controller on") != std::string::npos;
         return n;
-    }
-    static void resetSwitches() {
-        BtMusic::onMusic = true;
-        BtVolumm::on = true;
     }
 };
 
@@ -204,6 +196,28 @@ TEST_F(FrontScenes, TheLanguageButtonSwitchesEveryTextAtOnceAndStoresTheChoice) 
         << "the farm's own panels switch too";
     EXPECT_EQ(label("Home_Button_No.clickNoooo"), content.text("exit.no", Language::English));
     EXPECT_EQ(store->getInt(PlayerSettings::kLanguageKey), 1);
+}
+
+TEST_F(FrontScenes, TextSizeAndMotionButtonsStoreTheirChoiceAndRebuildTheSceneWithIt) {
+    open("1");
+    auto press = [this](const char* button) {
+        ASSERT_TRUE(tap("BtSetting.click"));
+        run(0.6);
+        ASSERT_TRUE(tap(button));
+        run(kFrame);
+    };
+    for (int size : {125, 150, 100}) {
+        SCOPED_TRACE(size);
+        press("PlayerOptions.nextTextSize");
+        EXPECT_EQ(store->getInt(PlayerSettings::kTextSizeKey), size);
+        EXPECT_FLOAT_EQ(engine->ui().controlScale(), float(size) / 100);
+        EXPECT_EQ(engine->sceneName(), "Title");
+    }
+    for (bool still : {true, false}) {
+        press("PlayerOptions.toggleMotion");
+        EXPECT_EQ(store->getInt(PlayerSettings::kReducedMotionKey), still ? 1 : 0);
+        EXPECT_EQ(engine->services().reducedMotion, still);
+    }
 }
 
 TEST_F(FrontScenes, BackKeyTwiceOpensAndClosesTheExitBoxAndFreesTheCamera) {

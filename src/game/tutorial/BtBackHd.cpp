@@ -10,7 +10,7 @@ constexpr const char* kKey = "hdback";
 }  // namespace
 
 void BtBackHd::OnEnable() {
-    instance_ = this;
+    FarmRun::of(engine()).claim(*this);
     savehd = engine().store().getInt(kKey, 0);
     if (savehd == 0) bantay.setActive(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The hint on the placing mode's back button: a hand points at it until the player has
 // pressed it once ("hdback"), and that first press opens a one-time guide panel.
+#include "game/core/FarmRun.h"
 #include "platform/scene/Component.h"
 
 namespace farm {
@@ -8,7 +9,7 @@ namespace farm {
 class BtBackHd final : public Component {
 public:
     /// Set each time the back button is shown.
-    static BtBackHd* Instance() { return instance_.get(); }
+    static BtBackHd* Instance() { return FarmRun::find<BtBackHd>(); }
 
     int savehd = 0;      ///< 1 once the back button has been pressed
     ObjectRef bantay;     ///< hand pointer on the back button
@@ -25,7 +26,6 @@ public:
     void tathd();
 
 private:
-    static inline ComponentRef<BtBackHd> instance_;
 };
 
 }  // namespace farm

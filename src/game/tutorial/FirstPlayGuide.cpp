@@ -30,7 +30,7 @@ void setArea(GameObject* o, bool on) {
 void FirstPlayGuide::Start() {
     GameObject* camObject = cam.get();
     camer = camObject ? camObject->get<Camera>() : nullptr;
-    mcam = TouchCamera::hjhe;
+    mcam = TouchCamera::hjhe.get();
     if (GameObject* house = nhachinh.get()) collectColliders(*house, mboxnhachinh);
     // One slot fewer than chadat has children: its last child is not a cell.
     cacodat.clear();

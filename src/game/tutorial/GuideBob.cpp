@@ -20,7 +20,8 @@ void GuideBob::OnDisable() {
 }
 
 void GuideBob::leg(bool outward) {
-    if (!running_) return;
+    // With less motion the hand or glow stands still at rest.
+    if (!running_ || engine().services().reducedMotion) return;
     const bool scaling = pulse > 0;
     const Vec3 to = !outward ? rest_ : scaling ? rest_ * (1 + pulse) : rest_ + offset;
     const auto property =

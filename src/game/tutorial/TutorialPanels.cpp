@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialPanels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,8 @@ constexpr Vec2 kRingSize{170, 170};
 constexpr float kPanelWidth = 1040;
 // Within the narrowest canvas (1080 wide, upright) with its margins.
 constexpr float kDialogWidth = 1000;
+constexpr float kGuideTextMost = 62;  // reference px at 100 %: what a guide's text grows to
+constexpr float kHudSide = 150;  // reference px the HUD's side buttons take from each edge
 constexpr float kTextPx = 46;
 constexpr float kPadding = 40;
 constexpr Vec2 kButtonSize{340, 116};
@@ -69,8 +72,9 @@ GameObject& mapHand(Engine& e, std::string name, GameObject* parent) {
 
 class GuideBuilder {
 public:
-    GuideBuilder(Engine& e, const GameContent& content, HuongDanbandau& hd)
-        : e_(e), content_(content), hd_(hd), lang_(languageFromName(e.services().language)) {}
+    GuideBuilder(Engine& e, const GameContent& content, HuongDanbandau& hd, GameObject& hud)
+        : e_(e), content_(content), hd_(hd), hud_(hud),
+          lang_(languageFromName(e.services().language)) {}
 
     std::string say(const char* key) const { return content_.text(key, lang_); }
 
@@ -87,9 +91,8 @@ public:
         root.setActive(false);
         GuideHint& h = root.add<GuideHint>();
         if (hints_.empty()) {
-            if (GameObject* hud = e_.findAny("HUD"))
-                for (GameObject* c : hud->children())
-                    if (c->get<UiRect>()) keepOff_.emplace_back(c);
+            for (GameObject* c : hud_.children())
+                if (c->get<UiRect>()) keepOff_.emplace_back(c);
             if (GameObject* settings = e_.findAny("BtSetting.click")) keepOff_.emplace_back(settings);
         }
         h.avoid = keepOff_;
@@ -108,6 +111,13 @@ public:
     GameObject& panel(GameObject& parent, const std::string& message, float px,
                       float width = kPanelWidth, const std::string& buttonText = {},
                       std::function<void()> onClick = {}, const std::string& buttonName = {}) {
+        // Never wider than the room between the HUD's side buttons: at the larger text sizes
+        // the canvas is narrower than the panels are drawn for, and the text then takes more
+        // lines instead of running under the buttons.
+        width = std::min(width, e_.ui().canvasSize().x - 2 * (kHudSide + GuideHint::kMargin));
+        // A guide's text is large already: at the larger text sizes it grows only so far, so
+        // that the panel still finds room beside what it points at on a small window.
+        px = std::min(px, kGuideTextMost / e_.ui().controlScale());
         const float textW = width - 2 * kPadding;
         const float textH = textHeight(message, px, textW);
         const bool withButton = !buttonText.empty();
@@ -176,6 +186,7 @@ public:
     Engine& e_;
     const GameContent& content_;
     HuongDanbandau& hd_;
+    GameObject& hud_;
     Language lang_;
     std::vector<GuideHint*> hints_;
     std::vector<ObjectRef> keepOff_;
@@ -198,12 +209,11 @@ Template millHintTemplate(std::string produce) {
 }
 
 /// Covers every button of the HUD, and `extra`, with a clear control that takes the press.
-GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& extra) {
+GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& hud, GameObject& extra) {
     GameObject& holder = filling(e, "HuongDanbandau.nganButton", canvas);
     std::vector<GameObject*> buttons{&extra};
-    if (GameObject* hud = e.findAny("HUD"))
-        for (GameObject* c : hud->children())
-            if (c->get<UiButton>()) buttons.push_back(c);
+    for (GameObject* c : hud.children())
+        if (c->get<UiButton>()) buttons.push_back(c);
     for (GameObject* b : buttons) {
         const UiRect* from = b->get<UiRect>();
         if (!from) continue;
@@ -222,22 +232,16 @@ GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& extra) {
 
 }  // namespace
 
-void buildTutorialGuide(Engine& e, const GameContent& content) {
-    GameObject* tutorial = e.findAny("HuongDanbandau");
-    HuongDanbandau* hd = tutorial ? tutorial->get<HuongDanbandau>() : nullptr;
-    GameObject* ground = e.findAny("HuongDanbandau.chadat");
-    GameObject* house = e.findAny("HuongDanbandau.nhachinh");
-    if (!hd || !ground || !house) {
-        e.log().error("scene", "no tutorial, grid or main house: the first play is not guided");
-        return;
-    }
-    FirstPlayGuide& g = tutorial->add<FirstPlayGuide>();
+void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialScene& scene) {
+    HuongDanbandau* hd = &scene.tutorial;
+    GameObject* ground = &scene.ground;
+    FirstPlayGuide& g = hd->gameObject().add<FirstPlayGuide>();
     hd->guide = &g;
-    GuideBuilder b(e, content, *hd);
+    GuideBuilder b(e, content, *hd, scene.hud);
     g.chadat = ground;
-    g.nhachinh = house;
-    g.cam = e.findAny("Main Camera");
-    g.btback = e.findAny("ManagerGame.btback");
+    g.nhachinh = &scene.house;
+    g.cam = &scene.camera;
+    g.btback = &scene.backButton;
     g.dathd = e.findAny("CodeInsMap.luoi[" + std::to_string(HuongDanbandau::kTutorialCell) + "]");
     g.seedCard = e.findAny("ShopCs.SelectTree[0]");
     g.decorationCard = e.findAny("ManagerGame.SelectTrangTri[0]");
@@ -287,7 +291,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
 
     auto atHouse = [&](const char* field, const char* message) -> GuideHint& {
         GuideHint& h = b.hint(low, field);
-        h.worldTarget = house;
+        h.worldTarget = &scene.house;
         h.worldOffset = FirstPlayGuide::kHouseMiddle;
         h.clearSize = FirstPlayGuide::kHouseSize;
         h.hand = &b.hand(h.gameObject());
@@ -310,7 +314,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
                                    bound(*hd, &HuongDanbandau::bathuongdangietthu));
     image(control(e, "icon", help, kCentre, {0, -4}, {72, 72}), "ui/icon_help", false);
     b.keepOff(help);
-    g.nganButton = &buttonBlocker(e, low, help);
+    g.nganButton = &buttonBlocker(e, low, scene.hud, help);
     g.hd2 = &b.dialog(low, "hd2", "tutorial.decoration", "tutorial.go", "tathd2di",
                       &HuongDanbandau::tathd2di);
 

@@ -32,8 +32,19 @@ void SpriteAnimator::play(std::string_view name) {
 
 void SpriteAnimator::Update() {
     if (!clip_) return;
+    if (engine().services().reducedMotion) {
+        holdStill();
+        return;
+    }
     apply();
     requestNextStep();
+}
+
+void SpriteAnimator::holdStill() {
+    if (sprite_ && !clip_->frames.empty() && sprite_->sprite != clip_->frames.front())
+        sprite_->sprite = clip_->frames.front();
+    if (clip_->pulse != 0 && !(gameObject().localScale() == restScale_))
+        gameObject().setLocalScale(restScale_);
 }
 
 void SpriteAnimator::requestNextStep() {

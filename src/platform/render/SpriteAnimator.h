@@ -4,7 +4,9 @@
 // scale (its height grows and shrinks by `pulse` over `pulseSeconds`) and an optional turn
 // about z. A clip without turning leaves the object turned where it was; one without
 // breathing leaves the scale to others (a tap's bounce). Clips run on game time, so they
-// pause with the game and a headless run reproduces them exactly.
+// pause with the game and a headless run reproduces them exactly. While the player asks for
+// less motion (Services::reducedMotion) a clip holds its first look, without breathing or
+// turning.
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,10 +43,12 @@ public:
     /// breathes and turns draws at most this many frames a second: slow breathing and turning
     /// look smooth at it, and on a machine without a GPU each frame of a big breathing logo
     /// costs about a millisecond of the CPU's drawing.
-    static constexpr double kMaxFps = 15;
+    static constexpr double kMaxFps = 12;
 
 private:
     void apply();
+    /// Less motion: the clip's first look at the resting scale, turned where it is.
+    void holdStill();
     /// Asks the engine for the step where this clip next changes the object.
     void requestNextStep();
 

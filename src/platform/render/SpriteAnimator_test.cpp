@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/device/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -97,6 +99,20 @@ TEST_F(SpriteAnimatorTest, AnUnknownClipIsLoggedAndTheCurrentOneGoesOn) {
     EXPECT_EQ(anim->playing(), "peck");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("no animation \"dance\" on hen"), std::string::npos) << lines[0];
+}
+
+TEST_F(SpriteAnimatorTest, WithLessMotionAClipHoldsItsFirstLookAtTheRestingScale) {
+    engine->services().reducedMotion = true;
+    for (const char* clip : {"peck", "proud"}) {
+        SCOPED_TRACE(clip);
+        anim->play(clip);
+        for (int i = 0; i < 40; ++i) {
+            run(1.0 / 60);
+            EXPECT_EQ(look(), anim->clips[clip].frames.front());
+            EXPECT_EQ(animal->localScale(), (Vec3{2, 2, 1}));
+        }
+        EXPECT_FALSE(std::isfinite(engine->nextDue())) << "and asks for no steps";
+    }
 }
 
 }  // namespace

@@ -55,8 +55,16 @@ void Ui::setScreenSize(Vec2 px) {
     if (std::isfinite(px.x) && std::isfinite(px.y) && px.x > 0 && px.y > 0) screen_ = px;
 }
 
+void Ui::setControlScale(float factor) {
+    if (factor > 0) controlScale_ = factor;
+}
+
 float Ui::canvasScale() const {
-    return std::min(screen_.x, screen_.y) / kReference.y;
+    const float side = std::min(screen_.x, screen_.y);
+    // A small window grows its controls only so far that its canvas keeps room for the
+    // layouts: at 600 px, 125 % at most.
+    const float grow = std::min(controlScale_, std::max(1.f, side / kSmallestGrownSide));
+    return side / kReference.y * grow;
 }
 
 const SpriteCatalog& Ui::catalog() const {

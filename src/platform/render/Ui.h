@@ -50,6 +50,7 @@ public:
     /// stops there. Labels on the map are not drawn smaller either, however far out the
     /// camera is.
     static constexpr float kMinTextPx = 26;
+    static constexpr float kSmallestGrownSide = 480;
     /// How far (screen px) a press may move before it turns into a drag of a scroll list.
     static constexpr float kDragThreshold = 10;
 
@@ -61,8 +62,14 @@ public:
     Vec2 screenSize() const { return screen_; }
     /// Ignores a size that is not positive in both axes (a minimised window reports 0×0).
     void setScreenSize(Vec2 px);
-    /// Screen pixels per reference pixel.
+    /// Screen pixels per reference pixel: the screen's own scale times the control scale.
     float canvasScale() const;
+    /// Every screen control and its text drawn this much larger (the player's text size: 1,
+    /// 1.25, 1.5); the canvas is as much smaller in reference pixels. A window whose shorter
+    /// side is under kSmallestGrownSide × the factor grows them only to that side over it.
+    /// Ignores a factor that is not positive.
+    void setControlScale(float factor);
+    float controlScale() const { return controlScale_; }
     /// The canvas in reference pixels: 1080 along the shorter side, more along the longer.
     Vec2 canvasSize() const { return screen_ * (1 / canvasScale()); }
 
@@ -111,6 +118,7 @@ public:
 private:
     Engine& engine_;
     Vec2 screen_{1280, 720};
+    float controlScale_ = 1;
     const SpriteCatalog* catalog_ = nullptr;
     std::unordered_set<std::string> reportedMissing_;
     uint64_t frontStamps_ = 0;

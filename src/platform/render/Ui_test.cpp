@@ -206,5 +206,24 @@ TEST_F(UiTest, NativeSizeComesFromTheArt) {
     EXPECT_THROW(bare.add<UiImage>("ui/coin").setNativeSize(), std::logic_error);
 }
 
+TEST_F(UiTest, TheControlScaleGrowsControlsAndShrinksTheCanvasButLeavesSmallWindowsRoom) {
+    struct Case {
+        Vec2 screen;
+        float factor, scale;  // canvas scale: screen px per reference px
+    };
+    const Case cases[] = {
+        {{1280, 720}, 1, 720.f / 1080}, {{1280, 720}, 1.5f, 1},     {{720, 1280}, 1.25f, 720.f / 1080 * 1.25f},
+        {{800, 600}, 1.5f, 600.f / 1080 * 1.25f},  // 600 px: 125 % at most
+        {{400, 300}, 1.5f, 300.f / 1080},          // under 480 px: no growth
+    };
+    for (const Case& c : cases) {
+        ui.setScreenSize(c.screen);
+        ui.setControlScale(c.factor);
+        EXPECT_FLOAT_EQ(ui.canvasScale(), c.scale) << c.screen.x << "x" << c.screen.y << " at " << c.factor;
+    }
+    ui.setControlScale(0);
+    EXPECT_EQ(ui.controlScale(), 1.5f) << "a factor that is not positive is ignored";
+}
+
 }  // namespace
 }  // namespace farm

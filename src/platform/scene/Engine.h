@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -53,6 +54,9 @@ struct Services {
     HostBridge* host = nullptr;  // null: native calls are logged and answer defaults
     std::string language = "English";  // device language name: "English" or "Vietnamese"
     std::string platform = "Desktop";  // the running platform's name ("Android" on phones)
+    /// The player asked for less motion: tweens take their end value at once and ambient
+    /// animation holds still.
+    bool reducedMotion = false;
 };
 
 class Engine {
@@ -147,6 +151,21 @@ public:
     Log& log() const;
     AudioSystem& audio() const;
 
+    // ---- per-run state ---------------------------------------------------------------------
+    /// The one T of this engine's run: made from the engine on first use, destroyed with the
+    /// engine after its objects. What a game keeps for one run lives here, found through the
+    /// engine that runs it rather than in globals, so a fresh engine starts a fresh run.
+    template <class T>
+    T& runState() {
+        static const char key = 0;  // one address per type
+        for (auto& [k, state] : runStates_)
+            if (k == &key) return *static_cast<T*>(state.get());
+        auto state = std::make_shared<T>(*this);
+        T& made = *state;
+        runStates_.emplace_back(&key, std::move(state));
+        return made;
+    }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -168,11 +187,13 @@ private:
     void flushCreation(std::vector<Component*>& pending);
     void compactComponents();
 
+    // First, so that it is destroyed last: objects may reach it until they are gone.
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> runStates_;
     Services services_;
     std::unique_ptr<Log> ownLog_;
     GameTime time_;
     Scheduler scheduler_;
-    TweenManager tweens_;
+    TweenManager tweens_{&services_.reducedMotion};
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Ui> ui_;

@@ -336,3 +336,29 @@ TEST_F(EngineTest, TheNextDueTimeIsTheEarliestTimedEntryOrRequestedStep) {
 
 }  // namespace
 }  // namespace farm
+
+namespace farm {
+namespace {
+
+struct Tally {
+    explicit Tally(Engine&) { ++alive; }
+    ~Tally() { --alive; }
+    int count = 0;
+    static inline int alive = 0;
+};
+
+TEST(EngineRunState, OnePerEngineMadeOnFirstUseAndGoneWithIt) {
+    {
+        Engine engine;
+        EXPECT_EQ(Tally::alive, 0) << "made on first use only";
+        engine.runState<Tally>().count = 3;
+        EXPECT_EQ(engine.runState<Tally>().count, 3) << "the same one";
+        Engine other;
+        EXPECT_EQ(other.runState<Tally>().count, 0) << "each engine's own";
+        EXPECT_EQ(Tally::alive, 2);
+    }
+    EXPECT_EQ(Tally::alive, 0) << "destroyed with the engines";
+}
+
+}  // namespace
+}  // namespace farm

@@ -33,7 +33,7 @@ public:
 
 private:
     // Our file, with the default layer's own file right behind it.
-    struct alignas(16) File {
+    struct File {
         sqlite3_file base;
         FullDisk* disk;
         sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }

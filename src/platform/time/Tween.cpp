@@ -44,6 +44,7 @@ void TweenManager::write(GameObject& o, Property p, Vec3 v) {
 TweenHandle TweenManager::add(GameObject& obj, Property prop, Vec3 to, double duration, Ease ease,
                               double start, std::function<void()> onComplete) {
     uint64_t id = nextId_++;
+    if (instant_ && *instant_) duration = 0;
     tweens_.push_back(Tween{id, &obj, prop, read(obj, prop), to, start, std::max(0.0, duration),
                             ease, std::move(onComplete)});
     return TweenHandle{id};

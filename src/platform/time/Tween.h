@@ -22,6 +22,10 @@ class TweenManager {
 public:
     enum class Property { WorldPosition, LocalPosition, LocalScale };
 
+    /// While `*instant` is true (less motion asked for), every tween added takes its end value
+    /// in the next tween phase, as one of no duration would; null: never.
+    explicit TweenManager(const bool* instant = nullptr) : instant_(instant) {}
+
     /// Tweens from the current value to `to` over `duration` game seconds, starting at `start`.
     TweenHandle add(GameObject& obj, Property prop, Vec3 to, double duration, Ease ease,
                     double start, std::function<void()> onComplete = {});
@@ -47,6 +51,7 @@ private:
     static void write(GameObject& o, Property p, Vec3 v);
     std::vector<Tween> tweens_;
     uint64_t nextId_ = 1;
+    const bool* instant_;
 };
 
 }  // namespace farm

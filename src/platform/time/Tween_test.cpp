@@ -70,5 +70,16 @@ TEST_F(TweenTest, KilledTweenStopsWhereItIs) {
     EXPECT_FALSE(engine.tweens().running(h));
 }
 
+TEST_F(TweenTest, WithLessMotionATweenTakesItsEndAtTheNextStepAndCompletes) {
+    engine.services().reducedMotion = true;
+    int done = 0;
+    engine.tweens().add(obj, TweenManager::Property::LocalPosition, {3, 1, 0}, 2.0, Ease::OutBounce,
+                        engine.scheduler().now(), [&] { ++done; });
+    frames(1);
+    EXPECT_EQ(obj.localPosition(), (Vec3{3, 1, 0}));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(engine.tweens().size(), 0u);
+}
+
 }  // namespace
 }  // namespace farm
