@@ -5,22 +5,12 @@
 // frame takes (printed with a unit prefix: "5m" is 0.5 %).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "BenchFarm.h"
 #include "game/animals/ConVat.h"
-#include "game/content/GameContent.h"
-#include "game/scenes/FarmScene.h"
-#include "platform/device/Log.h"
-#include "platform/device/Network.h"
-#include "platform/device/Random.h"
-#include "platform/device/WallClock.h"
 #include "platform/render/DrawListBuilder.h"
-#include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
-#include "platform/scene/Engine.h"
-#include "platform/store/PrefStore.h"
 
 namespace farm {
 namespace {
@@ -29,50 +19,19 @@ constexpr double kFrame = 1.0 / 60;
 // Anchors of ten pens, two rows apart so that none overlaps another.
 constexpr int kPenAnchors[] = {33, 37, 41, 45, 97, 101, 105, 109, 161, 165};
 
-struct Farm {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "pens-bench";
-    Log log;
-    FakeClock clock{LocalTime{2026, 3, 9, 14, 3, 7}};
-    FixedNetwork network{true};
-    Random random{1};
-    std::unique_ptr<PrefStore> store;
-    std::unique_ptr<Engine> engine;
-    GameContent content = GameContent::load(FARM_DATA_DIR);
-    SpriteCatalog art = SpriteCatalog::load(std::string(FARM_DATA_DIR) + "/art");
-    DrawList list;
-
-    explicit Farm(bool pens) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::vector<std::string> quiet;
-        log.captureInto(quiet);
-        std::string error;
-        store = PrefStore::open(dir / "prefs.db", log, &error);
-        store->setInt("kthd17", 1);
-        const int start = 9 * 86400 + 14 * 3600;
-        if (pens)
-            for (int anchor : kPenAnchors)
-                for (int cell : {anchor, anchor - 16, anchor - 17, anchor - 1}) {
-                    if (cell == anchor) store->setInt("id" + std::to_string(cell), 5);
-                    store->setInt("idgiaidoan" + std::to_string(cell), 1);  // producing
-                    store->setInt("timestart" + std::to_string(cell), start);
-                }
-        Services s;
-        s.store = store.get();
-        s.clock = &clock;
-        s.log = &log;
-        s.network = &network;
-        s.random = &random;
-        engine = std::make_unique<Engine>(s);
-        engine->ui().setCatalog(&art);
-        engine->registerScene("Farm", [this](Engine& e) { buildFarmScene(e, content); });
-        engine->loadScene("Farm");
+struct Farm : BenchFarm {
+    explicit Farm(bool pens)
+        : BenchFarm([pens](PrefStore& store) {
+              store.setInt("kthd17", 1);
+              if (!pens) return;
+              for (int anchor : kPenAnchors)
+                  for (int cell : {anchor, anchor - 16, anchor - 17, anchor - 1}) {
+                      if (cell == anchor) store.setInt("id" + std::to_string(cell), 5);
+                      store.setInt("idgiaidoan" + std::to_string(cell), 1);  // producing
+                      store.setInt("timestart" + std::to_string(cell), kNow);
+                  }
+          }) {
         for (int i = 0; i < 10; ++i) frame();
-    }
-    ~Farm() {
-        engine.reset();
-        store.reset();
-        std::filesystem::remove_all(dir);
     }
     void frame() {
         engine->step(kFrame);

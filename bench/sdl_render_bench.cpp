@@ -1,6 +1,8 @@
 // The SDL backend drawing a farm-sized frame (the backdrop, 256 cells, 600 sprites on them, a
 // HUD with texts and 9-sliced frames), against a bare SDL loop that copies the same textures to the
-// same places with nothing else: the ratio is what the backend's own work costs per frame.
+// same places with nothing else: the ratio is what the backend's own work costs per frame. And
+// the game's own farm with every cell of its grid filled, one whole frame of play at a time
+// (game step, draw list, drawing, present), against the bare loop drawing its sprites.
 // With a display (DISPLAY set, e.g. under xvfb-run) it draws in a hidden window on the
 // accelerated renderer and presents each frame; without one, offscreen in software.
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "BenchFarm.h"
 #include "platform/device/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
@@ -250,6 +253,74 @@ void BM_FarmFrameWhileZooming(benchmark::State& state) {
     state.counters["art_MiB"] = double(f.target.renderer().art().bytes()) / (1 << 20);
 }
 BENCHMARK(BM_FarmFrameWhileZooming)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+/// The game's farm with every cell of the grid a field of growing crops (all eleven, at every
+/// stage), as a player's farm late in the game.
+struct PlayedFarm : BenchFarm {
+    PlayedFarm()
+        : BenchFarm([](PrefStore& store) {
+              for (int step = 0; step <= 17; ++step) store.setInt("kthd" + std::to_string(step), 1);
+              for (int cell = 0; cell < 256; ++cell) {
+                  const std::string n = std::to_string(cell);
+                  store.setInt("id" + n, 1);
+                  store.setInt("idgiaidoan" + n, 2);  // growing
+                  store.setInt("idcayruong" + n, cell % 11);
+                  store.setInt("timestart" + n, kNow - 37 * cell);
+              }
+          }) {}
+};
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);  // every thread's, the GL rasteriser's too
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+// A whole frame of the filled farm as play makes it (as when the camera moves, so that all of
+// it is drawn), and the bare loop's frame of the same textures, alternating.
+void BM_FilledFarmFrameVsBareLoop(benchmark::State& state) {
+    // The window first: X11's input method does not open once the farm has set up its locale.
+    const SpriteCatalog catalog = SpriteCatalog::load(FARM_DATA_DIR "/art");
+    Target target(catalog);
+    PlayedFarm farm;
+    farm.engine->ui().setScreenSize({1280, 720});
+    auto frame = [&] {
+        farm.engine->step(1.0 / 60);
+        buildDrawList(*farm.engine, farm.art, farm.list);
+        target.draw(farm.list);
+        farm.engine->endFrame();
+    };
+    for (int i = 0; i < 180; ++i) frame();  // the plots restore, the opening's clouds part
+    const BareFrame bare(target.renderer(), farm.list);
+    SDL_Renderer* sdl = target.renderer().sdl();
+    using Clock = std::chrono::steady_clock;
+    double ours = 0, baseline = 0, oursCpu = 0, bareCpu = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const double c0 = cpuSeconds();
+        bare.draw(sdl);
+        target.present();
+        const auto t1 = Clock::now();
+        const double c1 = cpuSeconds();
+        frame();
+        const auto t2 = Clock::now();
+        const double c2 = cpuSeconds();
+        baseline += std::chrono::duration<double>(t1 - t0).count();
+        bareCpu += c1 - c0;
+        oursCpu += c2 - c1;
+        const double mine = std::chrono::duration<double>(t2 - t1).count();
+        ours += mine;
+        state.SetIterationTime(mine);
+    }
+    state.SetLabel(target.label());
+    state.counters["bare_ms"] = 1000 * baseline / double(state.iterations());
+    state.counters["ratio"] = ours / baseline;
+    state.counters["cpu_ms"] = 1000 * oursCpu / double(state.iterations());
+    state.counters["bare_cpu_ms"] = 1000 * bareCpu / double(state.iterations());
+    state.counters["cpu_ratio"] = bareCpu > 0 ? oursCpu / bareCpu : 0;
+    countCommands(state, farm.list);
+}
+BENCHMARK(BM_FilledFarmFrameVsBareLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 }  // namespace farm

@@ -10,9 +10,10 @@ function(fault_of line out)
   set(why "")
   if(line MATCHES "${include_re}game/([A-Za-z0-9_]+)/")
     if(NOT CMAKE_MATCH_1 IN_LIST reach)
-      set(why "includes a header of floor '${CMAKE_MATCH_1}', but floor '${FLOOR}' may include "
-        "only ${REACH}. Includes run downward; to reach a floor above, call an interface that "
-        "this floor declares and the floor above implements.")
+      string(REPLACE "," ", " allowed "${REACH}")
+      string(CONCAT why "includes a header of floor '${CMAKE_MATCH_1}', but floor '${FLOOR}' "
+        "may include only ${allowed}. Includes run downward; to reach a floor above, call an "
+        "interface that this floor declares and the floor above implements.")
     endif()
   elseif(line MATCHES "${include_re}SDL")
     set(why "includes SDL; the game reaches the device only through src/platform.")

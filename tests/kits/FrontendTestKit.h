@@ -1,6 +1,7 @@
 #pragma once
 // What the front end's unit tests share: the game's services (ServicesTest) and a minimal farm
 // scene around the front end. Used only by *_test.cpp files.
+#include <array>
 #include <string>
 
 #include "game/content/GameContent.h"
@@ -32,9 +33,11 @@ protected:
         camera = &e.create("Main Camera");
         camera->setPosition(layout::kCameraStart);
         camera->add<Camera>().setSize(layout::kCameraHalfHeight);
-        for (size_t i = 0; i < layout::kCameraBounds.size(); ++i)
-            e.create("TouchCamera.Moc[" + std::to_string(i) + "]")
-                .setPosition(layout::kCameraBounds[i]);
+        std::array<GameObject*, 4> bounds{};
+        for (size_t i = 0; i < bounds.size(); ++i) {
+            bounds[i] = &e.create("TouchCamera.Moc[" + std::to_string(i) + "]");
+            bounds[i]->setPosition(layout::kCameraBounds[i]);
+        }
         GameObject& hud = e.create("HUD");
         hud.add<Canvas>();
         GameObject& coins = e.create("CoinAddMinus", &hud);
@@ -44,7 +47,7 @@ protected:
         backButton = &e.create("ManagerGame.btback", &hud);
         backButton->add<UiRect>();
         backButton->setActive(false);
-        buildFrontend(e, content(), *camera);
+        buildFrontend(e, content(), *camera, bounds, *backButton);
     }
 
     ControllerShowThongbao& messages() const { return *ControllerShowThongbao::Instance(); }

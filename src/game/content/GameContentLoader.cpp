@@ -27,15 +27,15 @@ constexpr std::string_view kRequiredTexts =
     "levelup.unlocked levelup.noItem levelup.ok hud.exp production.start feedmill.choose "
     "trough.hint trough.empty offer.question offer.yes offer.no offer.networkHint offer.notice "
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "
-    "gift.confirm gift.yes gift.no loading.title title.play title.name title.tagline "
-    "settings.music settings.sound settings.exit settings.languageCode settings.language "
-    "settings.textSize settings.motionFull settings.motionReduced "
-    "exit.question "
+    "gift.confirm gift.yes gift.no gift.videoTitle gift.videoCountdown gift.videoReady "
+    "gift.videoClose loading.title title.play title.name title.tagline settings.music "
+    "settings.sound settings.exit settings.languageCode settings.language "
+    "settings.textSize settings.motionFull settings.motionReduced exit.question "
     "exit.yes exit.no exit.thanks tutorial.welcome tutorial.seeds tutorial.harvest "
     "tutorial.sell tutorial.sellTap tutorial.decoration tutorial.openShop "
-    "tutorial.pickInShop tutorial.placeDecoration tutorial.factory tutorial.feedMill "
-    "tutorial.produce tutorial.pen tutorial.help tutorial.shovel tutorial.ok tutorial.go "
-    "tutorial.close";
+    "tutorial.placeDecoration tutorial.factory tutorial.feedMill "
+    "tutorial.produce tutorial.pen tutorial.help tutorial.shovel tutorial.wellDone tutorial.ok "
+    "tutorial.go tutorial.close";
 
 constexpr int kShopTabs = 3;  // shop lists 0 to 2; list 3 is the seed list
 
@@ -141,15 +141,6 @@ private:
     [[noreturn]] void fail(const char* name, const std::string& path, const std::string& why) {
         throw DataError(file(name), path, why);
     }
-    /// "/table/i". Appended piece by piece: GCC 12 at -O3 takes the chained operator+ for an
-    /// overlapping copy (a false -Wrestrict).
-    static std::string tablePath(const char* table, std::size_t i) {
-        std::string path = "/";
-        path += table;
-        path += '/';
-        path += std::to_string(i);
-        return path;
-    }
     /// Fails on the first entry i in [from, to) of a table that no element of `users` names
     /// through `field`: nothing could ever make, eat or keep it.
     template <typename Def>
@@ -158,7 +149,7 @@ private:
         for (std::size_t i = from; i < to; ++i)
             if (std::none_of(users.begin(), users.end(),
                              [&](const Def& u) { return u.*field == static_cast<int>(i); }))
-                fail(name, tablePath(table, i), why);
+                fail(name, "/" + std::string(table) + "/" + std::to_string(i), why);
     }
     const std::string& nameOf(ProductRef r) const { return c_.findProduct(r)->name.en; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/content/GameContent.h"
+#include "game/core/ConTrollerExpLv.h"
 #include "game/core/ManagerGame.h"
 #include "game/core/PanelParts.h"
 #include "game/core/ShopCardLook.h"
@@ -42,8 +43,9 @@ struct Offer {
 
 class ShopBuilder {
 public:
-    ShopBuilder(Engine& e, const GameContent& content, ShopCs& shop, ManagerGame* mg)
-        : e_(e), content_(content), shop_(shop), mg_(mg),
+    ShopBuilder(Engine& e, const GameContent& content, ShopCs& shop, ManagerGame& mg,
+                ConTrollerExpLv& levels)
+        : e_(e), content_(content), shop_(shop), mg_(mg), levels_(levels),
           lang_(languageFromName(e.services().language)) {}
 
     std::string say(const char* key) const { return content_.text(key, lang_); }
@@ -74,7 +76,7 @@ public:
             o.name = "ManagerGame.selectmode[" + std::to_string(kind) + "]";
             o.title = kinds[k].name.in(lang_);
             o.price = kinds[k].price;
-            o.onClick = bound(*mg_, &ManagerGame::selectmode, kind);
+            o.onClick = bound(mg_, &ManagerGame::selectmode, kind);
             out.push_back(std::move(o));
         }
         // Cheapest first to earn: in the order their levels open them.
@@ -91,7 +93,7 @@ public:
             o.name = "ManagerGame.SelectTrangTri[" + std::to_string(d) + "]";
             o.title = decorations[d].name.in(lang_);
             o.price = decorations[d].price;
-            o.onClick = bound(*mg_, &ManagerGame::SelectTrangTri, int(d));
+            o.onClick = bound(mg_, &ManagerGame::SelectTrangTri, int(d));
             o.exp = decorations[d].exp;
             out.push_back(std::move(o));
         }
@@ -136,8 +138,8 @@ private:
     /// The level controller's button for a level-locked item, moved into the shop: the
     /// controller keeps unlocking it, the shop gives it its action.
     GameObject* lockedButton(const Offer& o) const {
-        if (o.unlock == 0) return nullptr;
-        return e_.findAny("ConTrollerExpLv.mokhoa[" + std::to_string(o.unlock) + "]");
+        if (o.unlock <= 0 || size_t(o.unlock) >= levels_.mokhoa.size()) return nullptr;
+        return levels_.mokhoa[size_t(o.unlock)].get();
     }
 
     void card(GameObject& content, const Offer& o) {
@@ -205,17 +207,13 @@ private:
     Engine& e_;
     const GameContent& content_;
     ShopCs& shop_;
-    ManagerGame* mg_;
+    ManagerGame& mg_;
+    ConTrollerExpLv& levels_;
     Language lang_;
 };
 
-void buildShopButton(Engine& e, ShopCs& shop) {
-    GameObject* hud = e.findAny("HUD");
-    if (!hud) {
-        e.log().error("scene", "no HUD for the shop button");
-        return;
-    }
-    GameObject& b = control(e, "ShopCs.ClickBtShop", *hud, {1, 1}, {-30, -30}, {156, 156});
+void buildShopButton(Engine& e, ShopCs& shop, GameObject& hud) {
+    GameObject& b = control(e, "ShopCs.ClickBtShop", hud, {1, 1}, {-30, -30}, {156, 156});
     image(b, "ui/btn_round");
     b.add<UiButton>().onClick = bound(shop, &ShopCs::ClickBtShop);
     image(control(e, "icon", b, kCentre, {0, -6}, {100, 100}), "ui/icon_shop", false);
@@ -223,13 +221,8 @@ void buildShopButton(Engine& e, ShopCs& shop) {
 
 }  // namespace
 
-void buildShop(Engine& e, const GameContent& content) {
-    GameObject* managerObject = e.findAny("ManagerGame");
-    ManagerGame* mg = managerObject ? managerObject->get<ManagerGame>() : nullptr;
-    if (!mg) {
-        e.log().error("scene", "no ManagerGame for the shop");
-        return;
-    }
+void buildShop(Engine& e, const GameContent& content, ManagerGame& mg, ConTrollerExpLv& levels,
+               GameObject& hud) {
     GameObject& canvas = e.create("Shop");
     canvas.add<Canvas>().sortOrder = kSortOrder;
     GameObject& owner = e.create("ShopCs", &canvas);
@@ -238,7 +231,7 @@ void buildShop(Engine& e, const GameContent& content) {
     shop.expList = content.expList();
     shop.imgbttab = {kTabLooks[0], kTabLooks[1]};
     shop.imgdailog = {"ui/panel", "ui/panel"};
-    ShopBuilder build(e, content, shop, mg);
+    ShopBuilder build(e, content, shop, mg, levels);
 
     // Tapping anywhere around the panel closes the shop.
     GameObject& overlay = filling(e, "ShopCs.bhden", canvas);
@@ -278,7 +271,7 @@ void buildShop(Engine& e, const GameContent& content) {
     shop.ScrollDailog.emplace_back(&build.list(panel, 2, build.kindOffers(2), layout));
     shop.ScrollDailog.emplace_back(
         &build.list(panel, ShopCs::kSeedList, build.seedOffers(), layout));
-    buildShopButton(e, shop);
+    buildShopButton(e, shop, hud);
 }
 
 }  // namespace farm

@@ -3,12 +3,16 @@
 // build, the seed list, and the shop button on the HUD.
 namespace farm {
 
+class ConTrollerExpLv;
 class Engine;
 class GameContent;
+class GameObject;
+class ManagerGame;
 
-/// Builds the shop, closed. Level-locked items use the level controller's buttons
-/// (ConTrollerExpLv.mokhoa[i]), moved into the lists, so they unlock with the level. Needs
-/// ManagerGame, the HUD and the level-up dialog built before.
-void buildShop(Engine& engine, const GameContent& content);
+/// Builds the shop, closed, with its button on `hud`; its cards choose `mg`'s modes.
+/// Level-locked items use the buttons of the level controller (`levels.mokhoa[i]`, its dialog
+/// built), moved into the lists, so they unlock with the level.
+void buildShop(Engine& engine, const GameContent& content, ManagerGame& mg,
+               ConTrollerExpLv& levels, GameObject& hud);
 
 }  // namespace farm

@@ -5,9 +5,10 @@ namespace farm {
 
 class Engine;
 class GameContent;
+class GameObject;
 
 /// Builds the dialog on its own canvas, hidden below the screen, and gives the scene's main
-/// house ("HuongDanbandau.nhachinh", built before) its MainHouse, later looks and click area.
-void buildWarehouse(Engine& engine, const GameContent& content);
+/// house (`house`, "HuongDanbandau.nhachinh") its MainHouse, later looks and click area.
+void buildWarehouse(Engine& engine, const GameContent& content, GameObject& house);
 
 }  // namespace farm

@@ -14,6 +14,9 @@ namespace {
 
 constexpr Vec3 kLoadAt{0, 0.62f, 0};   // the hoe badge, over the soil
 constexpr Vec3 kClockAt{0, 1.05f, 0};  // the clock, over a grown crop
+constexpr Vec3 kReadyAt{0.35f, 1.05f, 0};     // the ready bubble's tip, over the crop's right
+constexpr Vec3 kReadyCropAt{0, 0.355f, 0};    // the crop inside the bubble
+constexpr float kReadyCropScale = 0.45f;
 
 }  // namespace
 
@@ -30,11 +33,17 @@ Template fieldPlotTemplate(const GameContent& content) {
                 GameObject& load = badge(e, "RuongCS.load", root, kLoadAt, "plots/till_indicator");
                 load.setActive(false);
                 GameObject& clock = countdownClock(e, "RuongCS.Clock", root, kClockAt);
+                GameObject& ready = badge(e, "RuongCS.readyMarker", root, kReadyAt, "ui/ready_bubble");
+                GameObject& crop = badge(e, "crop", ready, kReadyCropAt, "");
+                crop.get<SpriteRenderer>()->order = kBadgeOrder + 1;
+                crop.setLocalScale({kReadyCropScale, kReadyCropScale, 1});
+                ready.setActive(false);
 
                 root.add<MoveObjAll>().imgmuiten = moveMarker();
                 RuongCS& plot = root.add<RuongCS>();
                 plot.imgdat = looks;
                 plot.load = &load;
+                plot.readyMarker = &ready;
                 plot.Clock = &clock;
                 plot.effect = harvest;
                 plot.xeng = shovel;

@@ -112,6 +112,7 @@ void RuongCS::restore() {
         showSoil(imgdat.size() > 1 ? imgdat[1] : std::string());
         idcaynow = crop;
         showCrop(mg->caythuhoach[size_t(crop)]);
+        showReady();
         const ShopCs* shop = ShopCs::Instance();
         const int* exp = shop ? entry(shop->expList, crop) : nullptr;
         expTree = exp ? *exp : 0;
@@ -142,8 +143,20 @@ void RuongCS::showCrop(const std::string& look) {
     if (anhcay) anhcay->sprite = look;
 }
 
+void RuongCS::showReady() {
+    GameObject* marker = readyMarker.get();
+    if (!marker) return;
+    const bool ripe = idgiaidoan == kRipe;
+    if (marker->activeSelf() != ripe) marker->setActive(ripe);
+    const ManagerGame* mg = ManagerGame::Instance();
+    const std::string* look = mg ? entry(mg->caythuhoach, idcaynow) : nullptr;
+    if (GameObject* crop = marker->child(0); crop && look)
+        if (auto* s = crop->get<SpriteRenderer>()) s->sprite = *look;
+}
+
 void RuongCS::setStage(int stage) {
     idgiaidoan = stage;
+    showReady();
     ManagerGame* mg = ManagerGame::Instance();
     if (!mg || !mg->checkCell(idme, "field plot")) return;
     mg->idGiaidoan[size_t(idme)] = stage;

@@ -50,6 +50,9 @@ public:
     std::vector<std::string> imgdat;  ///< soil looks: [0] bare, [1] tilled
     std::array<std::string, 3> imgcay;  ///< looks of the crop planted now: first, middle, ripe
     ObjectRef load;   ///< tilling indicator, shown while the plot is being tilled
+    /// A bubble over a ripe crop with the crop in it (its first child): ripeness told by a
+    /// shape, not by the crop's colours alone.
+    ObjectRef readyMarker;
     ObjectRef Clock;  ///< carries the plot's DongHoAllGame
     Template effect;  ///< harvest effect
     Template xeng;    ///< shovel effect
@@ -80,6 +83,8 @@ private:
     void harvest();
     void showSoil(const std::string& look);
     void showCrop(const std::string& look);
+    /// Shows the ready bubble, with the crop planted now, while the crop is ripe.
+    void showReady();
 
     Sequence demtgkhoa();  // the hold timer
     Sequence scaleSmall();  // the settle of the tap bounce

@@ -35,13 +35,12 @@ constexpr int kMessagesSortOrder = 20;
 constexpr std::array<const char*, 9> kEffectClips{
     "click", "settings", "open", "place", "harvest", "levelup", "select", "decoration", "pick"};
 
-void addTouchCamera(Engine& e, GameObject& camera) {
+void addTouchCamera(GameObject& camera, const std::array<GameObject*, 4>& bounds) {
     TouchCamera& tc = camera.add<TouchCamera>();
     tc.sizeMin = kCameraSizeMin;
     tc.sizeMax = layout::kCameraHalfHeight;  // the opening view of the whole map
     tc.fitHalfWidth = layout::kMapViewHalfWidth;  // on narrow screens, from further back
-    for (size_t i = 0; i < tc.Moc.size(); ++i)
-        tc.Moc[i] = e.findAny("TouchCamera.Moc[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < tc.Moc.size(); ++i) tc.Moc[i] = bounds[i];
 }
 
 GameObject& panel(Engine& e, std::string name, GameObject& parent, Vec2 pos, Vec2 size,
@@ -62,7 +61,7 @@ GameObject& button(Engine& e, std::string name, GameObject& parent, Vec2 pos, co
     return b;
 }
 
-void buildMessages(Engine& e, const GameContent& content) {
+void buildMessages(Engine& e, const GameContent& content, GameObject& backButton) {
     const Language lang = languageFromName(e.services().language);
     auto say = [&](const char* key) { return content.text(key, lang); };
     GameObject& canvas = e.create("Messages");
@@ -106,7 +105,7 @@ void buildMessages(Engine& e, const GameContent& content) {
 
     controller.txtshow = content.messageTexts(Language::English);
     controller.textShowTiengViet = content.messageTexts(Language::Vietnamese);
-    controller.btbach = e.findAny("ManagerGame.btback");
+    controller.btbach = &backButton;
     controller.dailog = &dailog;
     controller.hdBatMang = &hint;
     controller.mangyeu = &notice;
@@ -159,9 +158,10 @@ void addSoundSwitches(Engine& e, GameObject& musicButton, GameObject& soundButto
     e.inspector().add("BtVolumm.on", [] { return nlohmann::json(bool(BtVolumm::on)); });
 }
 
-void buildFrontend(Engine& e, const GameContent& content, GameObject& camera) {
-    addTouchCamera(e, camera);
-    buildMessages(e, content);
+void buildFrontend(Engine& e, const GameContent& content, GameObject& camera,
+                   const std::array<GameObject*, 4>& bounds, GameObject& backButton) {
+    addTouchCamera(camera, bounds);
+    buildMessages(e, content, backButton);
     buildSound(e);
 }
 

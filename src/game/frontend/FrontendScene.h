@@ -2,6 +2,8 @@
 // The farm scene's front end: the camera control on the scene's camera, the message box with
 // the coins-short video offer, and the sound controllers. Called by the farm scene builder
 // once the camera, its bound markers and the HUD exist.
+#include <array>
+
 namespace farm {
 
 class Engine;
@@ -18,8 +20,10 @@ void buildSound(Engine& engine);
 /// first.
 void addSoundSwitches(Engine& engine, GameObject& musicButton, GameObject& soundButton);
 
-/// Everything above plus the camera control and the messages. `camera` carries the scene's Camera; the bound markers are found by their names
-/// "TouchCamera.Moc[0]" to "[3]" and the placing mode's back button as "ManagerGame.btback".
-void buildFrontend(Engine& engine, const GameContent& content, GameObject& camera);
+/// Everything above plus the camera control and the messages. `camera` carries the scene's
+/// Camera, `bounds` are its bound markers (TouchCamera.Moc) and `backButton` the placing
+/// mode's back button (ManagerGame.btback), which the messages point at.
+void buildFrontend(Engine& engine, const GameContent& content, GameObject& camera,
+                   const std::array<GameObject*, 4>& bounds, GameObject& backButton);
 
 }  // namespace farm

@@ -139,10 +139,14 @@ struct Builder {
     }
 };
 
-/// The HUD's button, left of the shop's; while locked, a ribbon names the level it opens at,
-/// and a tick marks it while an order can be delivered.
+/// The HUD's button, left of the shop's, or above it upright, where the bottom row has no
+/// room beside the shovel and back buttons once the text is large. While locked, a ribbon
+/// names the level it opens at, and a tick marks it while an order can be delivered.
 GameObject& openButton(Engine& e, GameObject& hud, OrderBoard& board, const std::string& level) {
-    GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-206, -30}, {156, 156});
+    constexpr Vec2 kSize{156, 156};
+    GameObject& b = control(e, "OrderBoard.open", hud, {1, 1}, {-206, -30}, kSize);
+    b.add<UiOrientationLayout>().add(b, {kSize, Vec2{1, 1}, Vec2{-206, -30}},
+                                     {kSize, Vec2{1, 1}, Vec2{-30, -206}});
     b.addName("OrderBoard.btOpen");
     image(b, "ui/btn_round");
     b.add<UiButton>().onClick = bound(board, &OrderBoard::open);

@@ -1,5 +1,5 @@
 #pragma once
-// The order board of the farm scene: its button on the HUD, beside the shop's, and the panel
+// The order board of the farm scene: its button on the HUD beside the shop's, and the panel
 // with the three slots' cards and the first-use hint, on a canvas of its own.
 namespace farm {
 

@@ -265,13 +265,25 @@ TEST_F(OrdersTest, TheBoardLiesInsideTheWindowAtEverySizeWithItsCardsApart) {
         return r.x >= in.x - e && r.y >= in.y - e && r.x + r.w <= in.x + in.w + e &&
                r.y + r.h <= in.y + in.h + e;
     };
-    for (const Vec2 size : sizes) {
-        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    auto apart = [](Rect a, Rect b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (const Vec2 size : sizes)
+      for (const float textScale : {1.f, 1.5f}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + " text " +
+                     std::to_string(textScale));
         store->setInt("orderhint", 1);
         engine->ui().setScreenSize(size);
+        engine->ui().setControlScale(textScale);
         launch(3);
         const Rect window{0, 0, size.x, size.y};
-        EXPECT_TRUE(inside(rectOf("OrderBoard.open"), window));
+        const Rect button = rectOf("OrderBoard.open");
+        EXPECT_TRUE(inside(button, window));
+        engine->findAny("ManagerGame.btback")->setActive(true);  // as in a placing mode
+        frames(1);
+        for (const char* other : {"ShopCs.ClickBtShop", "ManagerGame.toggleShovel",
+                                  "ManagerGame.btback", "modePanel", "coinPill"})
+            EXPECT_TRUE(apart(button, rectOf(other))) << "the board's button clear of " << other;
         board().open();
         advance(1);
         const Rect panel = rectOf("OrderBoard.dailog");

@@ -138,8 +138,11 @@ TEST_F(PlotTest, ACropGrowsThroughItsLooksOnAOnceASecondCountdown) {
         EXPECT_LE(plot.timeclock, 2 * c.growth / 3);
         advance(c.growth - c.middleAfter - 1);  // half a second before ripe
         EXPECT_EQ(stored("idgiaidoan12"), 2);
+        EXPECT_FALSE(plot.readyMarker->activeSelf());
         advance(1);
         EXPECT_EQ(crop(plot), looks[2]);
+        EXPECT_TRUE(plot.readyMarker->activeSelf()) << "ripeness shows as a bubble too";
+        EXPECT_EQ(plot.readyMarker->child(0)->get<SpriteRenderer>()->sprite, looks[2]);
         EXPECT_EQ(plot.idgiaidoan, RuongCS::kRipe);
         EXPECT_EQ(stored("idgiaidoan12"), 3);
         EXPECT_EQ(stored("timestart12"), planted) << "the start stays until the harvest";
@@ -291,6 +294,7 @@ TEST_F(PlotTest, ARestoredRipePlotKeepsItsRipeLookUntilHarvested) {
     RuongCS& plot = plotOn(12);
     EXPECT_EQ(soil(plot), "plots/tilled");
     EXPECT_EQ(crop(plot), cropDef(5).looks[2]);
+    EXPECT_TRUE(plot.readyMarker->activeSelf()) << "the bubble of a restored ripe crop";
     EXPECT_EQ(plot.expTree, cropDef(5).harvestExp);
     advance(5);
     EXPECT_EQ(crop(plot), cropDef(5).looks[2]);
@@ -315,6 +319,7 @@ TEST_F(PlotTest, HarvestingCrop8OnCell12) {
     EXPECT_EQ(plot.idgiaidoan, RuongCS::kBare);
     EXPECT_EQ(soil(plot), "plots/bare");
     EXPECT_EQ(crop(plot), "");
+    EXPECT_FALSE(plot.readyMarker->activeSelf()) << "the bubble goes with the harvest";
     EXPECT_NE(engine->find("HarvestEffect"), nullptr);
     EXPECT_EQ(stored("kthd5"), 1) << "the tutorial's first harvest is done";
     // Tapped again, the bare plot tills instead of harvesting twice.

@@ -1,5 +1,6 @@
 #include "game/scenes/FarmScene.h"
 
+#include <array>
 #include <string>
 
 #include "game/content/GameContent.h"
@@ -85,8 +86,8 @@ void fillManagerTables(ManagerGame& mg, const GameContent& content) {
     mg.effect = effectTemplate("PlaceEffect", "effects/place", 0.8);
 }
 
-// The grid's cells under one parent, numbered by CodeInsMap.
-void buildGrid(Engine& e, CodeInsMap& map) {
+// The grid's cells under one parent, numbered by CodeInsMap; returns the parent.
+GameObject& buildGrid(Engine& e, CodeInsMap& map) {
     GameObject& chadat = e.create("HuongDanbandau.chadat");
     const PolygonShape cellShape = diamond(1, 1, 0.02f);
     for (int i = 0; i < layout::kCellCount; ++i) {
@@ -100,13 +101,16 @@ void buildGrid(Engine& e, CodeInsMap& map) {
         mark.add<SpriteRenderer>("grid/cell_mark").order = kCellMarkOrder;
         map.luoi.push_back(&cell);
     }
+    return chadat;
 }
 
 GameObject& buildHouse(Engine& e) {
     GameObject& house = e.create("HuongDanbandau.nhachinh");
     house.setPosition(layout::housePosition());
     house.add<SpriteRenderer>("house/house_1").order = layout::houseOrder();
-    house.add<Collider>(diamond(2, 2, 0.1f), true);
+    // Small enough to stay inside the picture's base (the tap area is its clickArea), yet over
+    // all four cells it stands on, which it takes out of play.
+    house.add<Collider>(diamond(2, 2, 0.55f), true);
     house.add<CellOccupant>().everyCell = true;
     return house;
 }
@@ -139,7 +143,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     GameObject& managerObject = e.create("ManagerGame");
     ManagerGame& mg = managerObject.add<ManagerGame>();
     fillManagerTables(mg, content);
-    e.create("HuongDanbandau").add<HuongDanbandau>();
+    HuongDanbandau& tutorial = e.create("HuongDanbandau").add<HuongDanbandau>();
 
     GameObject& camera = e.create("Main Camera");
     camera.setPosition(layout::kCameraStart);
@@ -148,19 +152,22 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     view.setSize(layout::openingHalfHeight(screen.x / screen.y));
     // Beyond the edges of the background art, seen from far back on upright screens: open sea.
     view.background = kOpenSea;
-    for (size_t i = 0; i < layout::kCameraBounds.size(); ++i)
-        e.create("TouchCamera.Moc[" + std::to_string(i) + "]").setPosition(layout::kCameraBounds[i]);
+    std::array<GameObject*, 4> bounds{};
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        bounds[i] = &e.create("TouchCamera.Moc[" + std::to_string(i) + "]");
+        bounds[i]->setPosition(layout::kCameraBounds[i]);
+    }
 
     GameObject& ground = e.create("ground");
     ground.add<SpriteRenderer>("ground/background").order = kGroundOrder;
 
     CodeInsMap& map = e.create("CodeInsMap").add<CodeInsMap>();
-    buildGrid(e, map);
+    GameObject& grid = buildGrid(e, map);
     mg.charuong = &e.create("ManagerGame.charuong");
     GameObject& datngoai = e.create("ManagerGame.datngoai");
     datngoai.add<SpriteRenderer>();
     mg.datngoai = &datngoai;
-    buildHouse(e);
+    GameObject& house = buildHouse(e);
 
     const int plotKind = content.kindOf(KindClass::FieldPlot);
     FarmHud hud = buildFarmHud(e, content, mg.ListImgStt[size_t(plotKind)]);
@@ -182,10 +189,10 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     LevelUpDialog dialog = buildLevelUpDialog(e, content);
     ConTrollerExpLv& levels = e.create("ConTrollerExpLv").add<ConTrollerExpLv>();
     wireLevels(levels, hud, dialog, camera, content);
-    buildShop(e, content);
-    buildWarehouse(e, content);
+    buildShop(e, content, mg, levels, *hud.canvas);
+    buildWarehouse(e, content, house);
     buildOrderBoard(e, content, *hud.canvas);
-    buildFrontend(e, content, camera);
+    buildFrontend(e, content, camera, bounds, *hud.btback);
     FixedTexts texts(e, content);
     buildExitBox(e, texts);
     // Above the first play's screen blocker: music, sound and quitting are never held back.
@@ -193,7 +200,7 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     settings.add<Canvas>().sortOrder = kSettingsSortOrder;
     buildSettings(e, texts, settings, kSettingsTop);
     buildGift(e, content, *hud.gift);
-    buildTutorialGuide(e, content);
+    buildTutorialGuide(e, content, {tutorial, grid, house, camera, *hud.canvas, *hud.btback});
 }
 
 }  // namespace farm

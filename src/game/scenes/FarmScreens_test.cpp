@@ -12,6 +12,7 @@
 #include "kits/FarmSceneTestKit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ui.h"
+#include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 
 namespace farm {
@@ -115,6 +116,52 @@ TEST_F(FarmScreensTest, LandscapeOpensOnTheWholeMapUprightCloseUpWithEveryCellAP
     }
 }
 
+// At the reference size every button a finger taps is 48 px or more each way, and buttons of
+// one canvas leave a gap between them.
+TEST_F(FarmScreensTest, EveryButtonIsAFingerWideAndApartFromTheOthers) {
+    launchAt(Ui::kReference);
+    auto top = [](GameObject* o) {
+        while (o->parent()) o = o->parent();
+        return o;
+    };
+    auto check = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        std::vector<std::pair<GameObject*, Rect>> buttons;
+        for (GameObject* o : engine->objects()) {
+            auto r = o->get<UiButton>() ? engine->ui().screenRect(*o) : std::nullopt;
+            // A dimmed backdrop that closes its dialog is no button a finger aims at.
+            const bool backdrop = r && r->w >= Ui::kReference.x && r->h >= Ui::kReference.y;
+            if (r && r->w >= 1 && !backdrop) buttons.emplace_back(o, *r);
+        }
+        ASSERT_FALSE(buttons.empty());
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const auto& [a, ra] = buttons[i];
+            EXPECT_GE(ra.w, 48) << a->name();
+            EXPECT_GE(ra.h, 48) << a->name();
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const auto& [b, rb] = buttons[j];
+                if (top(a) == top(b)) {
+                    EXPECT_FALSE(ra.overlaps(rb)) << a->name() << " and " << b->name();
+                }
+            }
+        }
+    };
+    check("the farm");
+    tapControl("BtSetting.click");
+    advance(0.7);
+    check("the settings row");
+    tapControl("BtSetting.click");
+    advance(0.7);
+    ShopCs::Instance()->ClickBtShop();
+    advance(1);
+    check("the shop");
+    ShopCs::Instance()->BtX();
+    advance(0.5);
+    DaiLogMainHouse::Instance()->showdailog();
+    advance(1);
+    check("the warehouse");
+}
+
 TEST_F(FarmScreensTest, TheShovelButtonTogglesBackToFieldPlots) {
     launchAt({1280, 720});
     GameObject* ring = engine->findAny("ManagerGame.shovelOn");
@@ -146,6 +193,8 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
         ASSERT_EQ(floaters.size(), 2u);
         EXPECT_EQ(floaters[0].get()->get<UiText>()->text, "+10");
         EXPECT_EQ(floaters[1].get()->get<UiText>()->text, "+3 XP");
+        EXPECT_EQ(floaters[0].get()->findChild("icon")->get<UiImage>()->sprite, "ui/coin");
+        EXPECT_EQ(floaters[1].get()->findChild("icon")->get<UiImage>()->sprite, "ui/xp_icon");
         // Near their origins at first (only a frame of the climb has passed)...
         EXPECT_LT((centre(*engine->ui().screenRect(*floaters[0].get())) - screenOf(plot)).length(), 12);
         EXPECT_LT((centre(*engine->ui().screenRect(*floaters[1].get())) - Vec2{200, 300}).length(), 12);
@@ -164,6 +213,23 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
         for (int i = 0; i < 2; ++i) EXPECT_LT((last[i] - ends[i]).length(), 20) << i;
         relaunch();
     }
+}
+
+TEST_F(FarmScreensTest, WithLessMotionAFloaterStandsWhereTheRewardWasEarnedThenGoes) {
+    launchAt({1280, 720});
+    engine->services().reducedMotion = true;
+    const Vec3 plot = layout::cellCentre(100);
+    CoinAddMinus::coincs()->addCoin(10, RewardOrigin::world(plot));
+    frames(1);
+    GameObject* f = engine->find("RewardFloater");
+    ASSERT_TRUE(f);
+    const ObjectRef floater(f);
+    const Rect at = *engine->ui().screenRect(*f);
+    advance(RewardFloaters::kRiseSeconds + RewardFloaters::kFlySeconds - 0.1);
+    ASSERT_TRUE(floater);
+    EXPECT_EQ(*engine->ui().screenRect(*floater.get()), at) << "it has not moved";
+    advance(0.2);
+    EXPECT_FALSE(floater) << "gone when it would have reached the counter";
 }
 
 TEST_F(FarmScreensTest, TheExperienceBarShowsItsNumbersWhileThePointerRestsOnIt) {

@@ -1,10 +1,13 @@
 #include "game/scenes/TitleScene.h"
 
+#include <algorithm>
+
 #include "game/core/PanelParts.h"
 #include "game/frontend/BtPlay.h"
 #include "game/frontend/FrontendScene.h"
 #include "game/frontend/HomeControls.h"
 #include "platform/render/SpriteAnimator.h"
+#include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {
@@ -17,6 +20,8 @@ constexpr Vec2 kLogoSize{1000, 366};
 constexpr Vec2 kLogoRest{0, 70};
 // The logo drops in from above the top edge.
 constexpr Vec2 kLogoStart{0, -420};
+constexpr Vec2 kPlaySize{520, 190};
+constexpr float kPlayFromBottom = 150;
 
 // The logo breathes gently once it has landed.
 AnimationClip idleClip() {
@@ -47,8 +52,12 @@ void buildTitleScene(Engine& e, const GameContent& content) {
     animation.play("idle");
     animation.setEnabled(false);
 
-    GameObject& play = labelButton(e, "BtPlay._btnPlayClick", canvas, {0.5f, 1}, {0, -150},
-                                   {520, 190}, "ui/btn_green", "", 96, {});
+    // Below the logo: 150 px above the bottom edge, or in the middle of the room under the
+    // logo where the canvas is short (larger text sizes shrink it).
+    const float room = e.ui().canvasSize().y - (kLogoRest.y + kLogoSize.y);
+    const float fromBottom = std::min(kPlayFromBottom, (room - kPlaySize.y) / 2);
+    GameObject& play = labelButton(e, "BtPlay._btnPlayClick", canvas, {0.5f, 1}, {0, -fromBottom},
+                                   kPlaySize, "ui/btn_green", "", 96, {});
     texts.add(*play.findChild("label")->get<UiText>(), "title.play");
     BtPlay& button = play.add<BtPlay>();
     button.logo = &logo;

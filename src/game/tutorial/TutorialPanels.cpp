@@ -31,6 +31,8 @@ constexpr int kMapHandOrder = 9000;   // in the "move" layer: above every map ob
 constexpr Vec2 kHandSize{150, 190};
 constexpr Vec2 kRingSize{170, 170};
 constexpr float kPanelWidth = 1040;
+// Within the narrowest canvas (1080 wide, upright) with its margins.
+constexpr float kDialogWidth = 1000;
 constexpr float kGuideTextMost = 62;  // reference px at 100 %: what a guide's text grows to
 constexpr float kHudSide = 150;  // reference px the HUD's side buttons take from each edge
 constexpr float kTextPx = 46;
@@ -70,8 +72,9 @@ GameObject& mapHand(Engine& e, std::string name, GameObject* parent) {
 
 class GuideBuilder {
 public:
-    GuideBuilder(Engine& e, const GameContent& content, HuongDanbandau& hd)
-        : e_(e), content_(content), hd_(hd), lang_(languageFromName(e.services().language)) {}
+    GuideBuilder(Engine& e, const GameContent& content, HuongDanbandau& hd, GameObject& hud)
+        : e_(e), content_(content), hd_(hd), hud_(hud),
+          lang_(languageFromName(e.services().language)) {}
 
     std::string say(const char* key) const { return content_.text(key, lang_); }
 
@@ -88,9 +91,8 @@ public:
         root.setActive(false);
         GuideHint& h = root.add<GuideHint>();
         if (hints_.empty()) {
-            if (GameObject* hud = e_.findAny("HUD"))
-                for (GameObject* c : hud->children())
-                    if (c->get<UiRect>()) keepOff_.emplace_back(c);
+            for (GameObject* c : hud_.children())
+                if (c->get<UiRect>()) keepOff_.emplace_back(c);
             if (GameObject* settings = e_.findAny("BtSetting.click")) keepOff_.emplace_back(settings);
         }
         h.avoid = keepOff_;
@@ -166,12 +168,17 @@ public:
     /// press.
     GameObject& dialog(GameObject& canvas, const char* field, const char* message,
                        const char* button, const char* opName, void (HuongDanbandau::*op)()) {
-        GameObject& root = filling(e_, std::string("HuongDanbandau.") + field, canvas);
+        return dialog(canvas, std::string("HuongDanbandau.") + field, message, button,
+                      std::string("HuongDanbandau.") + opName, bound(hd_, op));
+    }
+    GameObject& dialog(GameObject& canvas, std::string name, const char* message,
+                       const char* button, std::string buttonName, std::function<void()> onClick) {
+        GameObject& root = filling(e_, std::move(name), canvas);
         image(root, "ui/panel_dark_overlay");
         GuideHint& sizing = root.add<GuideHint>();  // sizes and centres the panel, no target
         sizing.idle = GuideHint::Idle::Middle;
-        sizing.panel = &panel(root, say(message), 52, 1200, say(button), bound(hd_, op),
-                              std::string("HuongDanbandau.") + opName);
+        sizing.panel = &panel(root, say(message), 52, kDialogWidth, say(button), std::move(onClick),
+                              std::move(buttonName));
         root.setActive(false);
         return root;
     }
@@ -179,6 +186,7 @@ public:
     Engine& e_;
     const GameContent& content_;
     HuongDanbandau& hd_;
+    GameObject& hud_;
     Language lang_;
     std::vector<GuideHint*> hints_;
     std::vector<ObjectRef> keepOff_;
@@ -201,12 +209,11 @@ Template millHintTemplate(std::string produce) {
 }
 
 /// Covers every button of the HUD, and `extra`, with a clear control that takes the press.
-GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& extra) {
+GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& hud, GameObject& extra) {
     GameObject& holder = filling(e, "HuongDanbandau.nganButton", canvas);
     std::vector<GameObject*> buttons{&extra};
-    if (GameObject* hud = e.findAny("HUD"))
-        for (GameObject* c : hud->children())
-            if (c->get<UiButton>()) buttons.push_back(c);
+    for (GameObject* c : hud.children())
+        if (c->get<UiButton>()) buttons.push_back(c);
     for (GameObject* b : buttons) {
         const UiRect* from = b->get<UiRect>();
         if (!from) continue;
@@ -225,22 +232,16 @@ GameObject& buttonBlocker(Engine& e, GameObject& canvas, GameObject& extra) {
 
 }  // namespace
 
-void buildTutorialGuide(Engine& e, const GameContent& content) {
-    GameObject* tutorial = e.findAny("HuongDanbandau");
-    HuongDanbandau* hd = tutorial ? tutorial->get<HuongDanbandau>() : nullptr;
-    GameObject* ground = e.findAny("HuongDanbandau.chadat");
-    GameObject* house = e.findAny("HuongDanbandau.nhachinh");
-    if (!hd || !ground || !house) {
-        e.log().error("scene", "no tutorial, grid or main house: the first play is not guided");
-        return;
-    }
-    FirstPlayGuide& g = tutorial->add<FirstPlayGuide>();
+void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialScene& scene) {
+    HuongDanbandau* hd = &scene.tutorial;
+    GameObject* ground = &scene.ground;
+    FirstPlayGuide& g = hd->gameObject().add<FirstPlayGuide>();
     hd->guide = &g;
-    GuideBuilder b(e, content, *hd);
+    GuideBuilder b(e, content, *hd, scene.hud);
     g.chadat = ground;
-    g.nhachinh = house;
-    g.cam = e.findAny("Main Camera");
-    g.btback = e.findAny("ManagerGame.btback");
+    g.nhachinh = &scene.house;
+    g.cam = &scene.camera;
+    g.btback = &scene.backButton;
     g.dathd = e.findAny("CodeInsMap.luoi[" + std::to_string(HuongDanbandau::kTutorialCell) + "]");
     g.seedCard = e.findAny("ShopCs.SelectTree[0]");
     g.decorationCard = e.findAny("ManagerGame.SelectTrangTri[0]");
@@ -290,19 +291,15 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
 
     auto atHouse = [&](const char* field, const char* message) -> GuideHint& {
         GuideHint& h = b.hint(low, field);
-        h.worldTarget = house;
+        h.worldTarget = &scene.house;
         h.worldOffset = FirstPlayGuide::kHouseMiddle;
-        h.clearSize = {2.6f, 3.0f};
+        h.clearSize = FirstPlayGuide::kHouseSize;
         h.hand = &b.hand(h.gameObject());
         h.panel = &b.panel(h.gameObject(), b.say(message), kTextPx);
         return h;
     };
-    GuideHint& sell = atHouse("hdBan", "tutorial.sell");
-    // The selling hint is the way into the warehouse while the house does not react.
-    sell.panel->addName("DaiLogMainHouse.showdailog");
-    sell.panel->get<UiImage>()->raycastTarget = true;
-    sell.panel->add<UiButton>().onClick = openWarehouse;
-    g.hdBan = &sell.gameObject();
+    // The panel only tells: a tap on it is a tap on the ground beside the house.
+    g.hdBan = &atHouse("hdBan", "tutorial.sell").gameObject();
     g.hdbamNhaHang = &atHouse("hdbamNhaHang", "tutorial.sellTap").gameObject();
 
     GuideHint& shop = b.hint(low, "hdbamshop");
@@ -317,19 +314,21 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
                                    bound(*hd, &HuongDanbandau::bathuongdangietthu));
     image(control(e, "icon", help, kCentre, {0, -4}, {72, 72}), "ui/icon_help", false);
     b.keepOff(help);
-    g.nganButton = &buttonBlocker(e, low, help);
+    g.nganButton = &buttonBlocker(e, low, scene.hud, help);
     g.hd2 = &b.dialog(low, "hd2", "tutorial.decoration", "tutorial.go", "tathd2di",
                       &HuongDanbandau::tathd2di);
 
     // Above the shop and the warehouse: what points into the shop, and the later guides.
     GameObject& high = b.canvas("TutorialGuides", kHighSortOrder);
+    // Only a hand on the card: a label beside it would cover the next cards' names.
     GuideHint& pick = b.hint(high, "hdlaytrongshop");
     pick.hand = &b.hand(pick.gameObject());
-    pick.tag = &b.tag(pick.gameObject(), b.say("tutorial.pickInShop"));
     g.hdlaytrongshop = &pick.gameObject();
+    // Its words are for the map, once the decoration is chosen: in the shop they would cover
+    // the shop's own controls, and the hand says what to do there.
     GuideHint& place = b.hint(high, "hddatvattrangtri");
-    place.handRoom = kHandSize;  // hdlaytrongshop's hand stands on the same card
     place.idle = GuideHint::Idle::Top;
+    place.onlyIdle = true;
     place.panel = &b.panel(place.gameObject(), b.say("tutorial.placeDecoration"), kTextPx);
     g.hddatvattrangtri = &place.gameObject();
     GuideHint& factory = b.hint(high, "hd3");
@@ -344,6 +343,10 @@ void buildTutorialGuide(Engine& e, const GameContent& content) {
     g.hdgietthu = &b.dialog(high, "hdgietthu", "tutorial.help", "tutorial.close",
                             "tathuongdangietthu", &HuongDanbandau::tathuongdangietthu);
     g.objhdchonthucan = millHintTemplate(b.say("tutorial.produce"));
+    g.wellDone = &b.dialog(high, "FirstPlayGuide.wellDone", "tutorial.wellDone", "tutorial.ok",
+                           "FirstPlayGuide.closeWellDone", [guideRef] {
+                               if (FirstPlayGuide* guide = guideRef.get()) guide->closeWellDone();
+                           });
 
     // The opening: two banks of cloud part to the sides.
     GameObject& top = b.canvas("TutorialOpening", kOpeningSortOrder);

@@ -8,9 +8,20 @@ namespace farm {
 
 class Engine;
 class GameContent;
+class GameObject;
+class HuongDanbandau;
 
-/// Needs the tutorial (object "HuongDanbandau"), the grid, the main house, the camera, the
-/// HUD, the shop and the warehouse built before.
-void buildTutorialGuide(Engine& engine, const GameContent& content);
+/// What the guide points at and keeps clear of, as the farm scene holds it.
+struct TutorialScene {
+    HuongDanbandau& tutorial;
+    GameObject& ground;      ///< the grid's parent (HuongDanbandau.chadat)
+    GameObject& house;       ///< the main house (HuongDanbandau.nhachinh)
+    GameObject& camera;      ///< the main camera
+    GameObject& hud;         ///< the HUD's canvas
+    GameObject& backButton;  ///< the placing mode's back button (ManagerGame.btback)
+};
+
+/// Needs the shop and the warehouse built before: the guide points at their cards by name.
+void buildTutorialGuide(Engine& engine, const GameContent& content, const TutorialScene& scene);
 
 }  // namespace farm

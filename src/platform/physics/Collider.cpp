@@ -12,15 +12,8 @@ namespace farm {
 namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-// Strings here are appended piece by piece: GCC 12 at -O3 takes a chained operator+ that
-// starts from a literal for an overlapping copy (a false -Wrestrict).
 std::string describe(Vec2 v) {
-    std::string s = "(";
-    s += std::to_string(v.x);
-    s += ", ";
-    s += std::to_string(v.y);
-    s += ')';
-    return s;
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
 }
 
 std::string validatePolygon(const PolygonShape& poly) {

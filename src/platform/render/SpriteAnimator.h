@@ -43,7 +43,7 @@ public:
     /// breathes and turns draws at most this many frames a second: slow breathing and turning
     /// look smooth at it, and on a machine without a GPU each frame of a big breathing logo
     /// costs about a millisecond of the CPU's drawing.
-    static constexpr double kMaxFps = 15;
+    static constexpr double kMaxFps = 12;
 
 private:
     void apply();

@@ -63,12 +63,7 @@ mode_t modeFor(const fs::path& target) {
 // renamed over `target`, so a crash leaves the old target or the new one, each whole.
 bool writeAtomically(const fs::path& target, std::string* error, const Fill& fill) {
     const fs::path folder = folderOf(target);
-    // Appended piece by piece: GCC 12 at -O3 takes a chained operator+ that starts from a
-    // literal for an overlapping copy (a false -Wrestrict).
-    std::string leaf = ".";
-    leaf += target.filename().string();
-    leaf += ".XXXXXX";
-    std::string pattern = (folder / leaf).string();
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return fail(error, target, std::string("cannot write beside it: ") + std::strerror(errno));
@@ -302,15 +297,8 @@ bool settle(const fs::path& save, std::string* error) {
 fs::path backupName(const fs::path& save, std::string_view stamp) {
     std::error_code ec;
     for (int n = 1;; ++n) {
-        std::string suffix = ".";  // appended piece by piece, as in writeAtomically
-        suffix += stamp;
-        if (n > 1) {
-            suffix += '-';
-            suffix += std::to_string(n);
-        }
-        suffix += ".bak";
         fs::path name = save;
-        name += suffix;
+        name += "." + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
         if (!fs::exists(name, ec)) return name;
     }
 }
