@@ -108,7 +108,9 @@ GameObject& buildHouse(Engine& e) {
     GameObject& house = e.create("HuongDanbandau.nhachinh");
     house.setPosition(layout::housePosition());
     house.add<SpriteRenderer>("house/house_1").order = layout::houseOrder();
-    house.add<Collider>(diamond(2, 2, 0.1f), true);
+    // Small enough to stay inside the picture's base (the tap area is its clickArea), yet over
+    // all four cells it stands on, which it takes out of play.
+    house.add<Collider>(diamond(2, 2, 0.55f), true);
     house.add<CellOccupant>().everyCell = true;
     return house;
 }
