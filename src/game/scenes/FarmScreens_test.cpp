@@ -208,6 +208,8 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
         ASSERT_EQ(floaters.size(), 2u);
         EXPECT_EQ(floaters[0].get()->get<UiText>()->text, "+10");
         EXPECT_EQ(floaters[1].get()->get<UiText>()->text, "+3 XP");
+        EXPECT_EQ(floaters[0].get()->findChild("icon")->get<UiImage>()->sprite, "ui/coin");
+        EXPECT_EQ(floaters[1].get()->findChild("icon")->get<UiImage>()->sprite, "ui/xp_icon");
         // Near their origins at first (only a frame of the climb has passed)...
         EXPECT_LT((centre(*engine->ui().screenRect(*floaters[0].get())) - screenOf(plot)).length(), 12);
         EXPECT_LT((centre(*engine->ui().screenRect(*floaters[1].get())) - Vec2{200, 300}).length(), 12);
