@@ -1,7 +1,8 @@
 // The preference store against raw SQLite doing the same work: one frame's commit of 1, 10
 // and 100 changed keys (an upsert each, one transaction, statements prepared once), and
 // loading a store of 1,100 keys (about what a full farm keeps). Both sides use the same file
-// layout and PrefStore::kConnectionPragmas, so the ratio is the store's own overhead.
+// layout and PrefStore::kConnectionPragmas, so the ratio is the store's own overhead. A read
+// is measured bare and through the game's table of stored keys.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/core/StoredKeys.h"
 #include "platform/device/Log.h"
 #include "platform/store/PrefStore.h"
 
@@ -149,10 +151,12 @@ void BM_RawSqliteLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSqliteLoad)->Unit(benchmark::kMicrosecond);
 
-// A read as the game does it many times a frame; the key is built by the caller.
-void BM_PrefStoreGetInt(benchmark::State& state) {
+// A read as the game does it many times a frame; the key is built by the caller. Against it,
+// the same read through the game's table of stored keys, which finds each key's range.
+void getInts(benchmark::State& state, const StoredRanges* ranges) {
     StoreFile setup;
     std::unique_ptr<PrefStore> store = PrefStore::open(setup.file, setup.log, nullptr);
+    store->useRanges(ranges);
     const std::vector<std::string>& keys = farmKeys();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -160,7 +164,12 @@ void BM_PrefStoreGetInt(benchmark::State& state) {
         i = (i + 97) % keys.size();
     }
 }
+void BM_PrefStoreGetInt(benchmark::State& state) { getInts(state, nullptr); }
 BENCHMARK(BM_PrefStoreGetInt);
+void BM_PrefStoreGetIntThroughTheGameTable(benchmark::State& state) {
+    getInts(state, &storedKeys());
+}
+BENCHMARK(BM_PrefStoreGetIntThroughTheGameTable);
 
 }  // namespace
 }  // namespace farm

@@ -12,7 +12,7 @@
 "use strict";
 
 const playerSave = "farm";
-const pageOptions = new Set(["--clock", "--lang", "--network", "--seed", "--scene", "--pref", "--rewarded-video"]);
+const pageOptions = new Set(["--clock", "--lang", "--network", "--seed", "--scene", "--pref", "--rewarded-video", "--adverts"]);
 const status = document.getElementById("status");
 
 function showError(text) {

@@ -42,7 +42,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     app.footer(kHelpFooter);
     Options o;
     std::string dataDir, clock, lang, network, size, scene, script, exportSave, importSave;
-    std::string rewardedVideo;
+    std::string rewardedVideo, adverts;
     std::vector<std::string> prefs;
     long long seed = -1;
     app.add_flag("--headless", o.headless, "Run without a window (for scripts and tests)");
@@ -65,6 +65,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
     app.add_option("--rewarded-video", rewardedVideo,
                    "How rewarded videos go: load (the default), fail (to load) or close-early")
         ->check(CLI::IsMember({"load", "fail", "close-early"}))->option_text("load|fail|close-early");
+    app.add_option("--adverts", adverts,
+                   "Full-screen adverts at launch, level-ups and quitting: none (the default: "
+                   "there is no advert network here) or stand-in (the stand-in's, for testing)")
+        ->check(CLI::IsMember({"none", "stand-in"}))->option_text("none|stand-in");
     app.add_option("--script", script, "Run an automation script (- reads standard input)")
         ->type_name("FILE|-");
     auto* exporting = app.add_option("--export-save", exportSave,
@@ -117,6 +121,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error, b
         o.prefs.emplace_back(p.substr(0, eq), value);
     }
     if (!rewardedVideo.empty()) o.rewardedVideo = *rewardedVideoPlayNamed(rewardedVideo);
+    if (!adverts.empty()) o.adverts = *fullScreenAdvertsNamed(adverts);
     if (!script.empty()) o.script = script;
     if (!exportSave.empty()) o.exportSave = exportSave;
     if (!importSave.empty()) o.importSave = importSave;

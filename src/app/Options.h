@@ -22,6 +22,7 @@ struct Options {
     int width = 1280, height = 720;
     std::vector<std::pair<std::string, int>> prefs;
     RewardedVideoPlay rewardedVideo = RewardedVideoPlay::Normal;  // the desktop stand-in's
+    FullScreenAdverts adverts = FullScreenAdverts::None;          // the stand-in's, or none
     std::optional<std::string> script;        // file, or "-" for standard input
     std::optional<std::filesystem::path> exportSave;  // write a copy of the save there, exit
     std::optional<std::filesystem::path> importSave;  // replace the save with that one, exit

@@ -8,11 +8,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "app/DataPaths.h"
 #include "app/SaveCommands.h"
+#include "game/ads/GiftScene.h"
+#include "game/content/GameContent.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
@@ -133,13 +136,16 @@ public:
         return !rt_.engine->quitRequested();
     }
     /// One frame of free play as a browser calls it, at its animation frames: steps when
-    /// something is due or input came. Returns the seconds until the next step is due, or -1
-    /// once the game quit.
-    double browserFrame() {
+    /// something is due or input came. Returns the seconds until the next step is due, or
+    /// nothing once the game quit.
+    std::optional<double> browserFrame() {
         const double idle = idleSeconds();
-        if (idle > since() && !window_->waitForEvent(0)) return idle - since();
+        // The time left is read once: read again after the event check, it could have run
+        // out in between.
+        if (const double left = idle - since(); left > 0 && !window_->waitForEvent(0)) return left;
         step(idle);
-        return rt_.engine->quitRequested() ? -1 : idleSeconds();
+        if (rt_.engine->quitRequested()) return std::nullopt;
+        return idleSeconds();
     }
     bool screenshot(const std::string& path, std::string* error) override {
         std::optional<std::filesystem::path> file = path;
@@ -327,18 +333,23 @@ bool startGame(const Options& o, Runtime& rt, Vec2 screen, const std::filesystem
     Engine& engine = *rt.engine;
     engine.ui().setCatalog(&rt.catalog);
     engine.ui().setScreenSize(screen);
-    DesktopAdSettings adSettings;
-    adSettings.rewardedPlay = o.rewardedVideo;
-    rt.ads = std::make_unique<DesktopAdService>(engine, adSettings);
-    rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
-    engine.services().ads = rt.ads.get();
-    engine.services().host = rt.host.get();
+    std::shared_ptr<const GameContent> content;
     try {
-        registerGameScenes(engine, assets);
+        content = registerGameScenes(engine, assets);
     } catch (const DataError& e) {
         *error = e.what();
         return false;
     }
+    DesktopAdSettings adSettings;
+    adSettings.rewardedPlay = o.rewardedVideo;
+    adSettings.fullScreen = o.adverts;
+    adSettings.rewardedCaptions = [content](std::string_view language) {
+        return giftVideoCaptions(*content, languageFromName(language));
+    };
+    rt.ads = std::make_unique<DesktopAdService>(engine, adSettings);
+    rt.host = std::make_unique<DesktopHostBridge>(engine, *rt.ads);
+    engine.services().ads = rt.ads.get();
+    engine.services().host = rt.host.get();
     const std::string scene = o.scene.value_or("0");
     int index = -1;
     auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
@@ -376,7 +387,7 @@ int playInBrowser(std::unique_ptr<Runtime> runtime, std::unique_ptr<SdlWindow> w
     auto session = std::make_shared<Session>(std::move(runtime), std::move(window));
     BrowserLoop loop;
     loop.frame = [session] {
-        const double due = session->host.browserFrame();
+        const std::optional<double> due = session->host.browserFrame();
         session->persistIfWritten();
         return due;
     };

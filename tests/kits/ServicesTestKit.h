@@ -64,7 +64,7 @@ protected:
         s.random = &random;
         s.language = std::move(language);
         engine = std::make_unique<Engine>(s);
-        ads = std::make_unique<DesktopAdService>(*engine);
+        ads = std::make_unique<DesktopAdService>(*engine, adSettings);
         host = std::make_unique<DesktopHostBridge>(*engine, *ads);
         engine->services().ads = ads.get();
         engine->services().host = host.get();
@@ -118,6 +118,8 @@ protected:
     FakeClock clock;
     FixedNetwork network{true};
     SilentAudio audio;
+    /// As the program's: no full-screen adverts unless a test asks for the stand-in's.
+    DesktopAdSettings adSettings;
     Random random{20261223};  // seeded: random draws repeat from run to run
     std::unique_ptr<PrefStore> store;
     std::unique_ptr<Engine> engine;

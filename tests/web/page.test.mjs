@@ -60,6 +60,45 @@ test("a phone's touches place, till, plant and harvest, and a reload finds the f
   await context.close();
 });
 
+test("opened as a player opens it, the page plays past the title into the first guide, and a reload finds the farm as it was", async () => {
+  // The player's own save: no address parameters at all, on a phone. At twice the CSS pixels,
+  // as most phones draw: a page that draws more slowly hid a fault of the loop's timing.
+  const context = await browser.newContext({...phone, deviceScaleFactor: 2});
+  const page = await openPage(context, `${server.url}index.html`);
+  const shownSoon = (name, seconds) => page.waitForFunction(
+    (n) => window.farm.run(`expect-shown ${n}`).status === 0, name, {timeout: seconds * 1000, polling: 100});
+  const prefs = async () => JSON.parse((await mustRun(page, "dump prefs"))[0]);
+  const stillPlaying = async () => assert.equal(await page.locator("#status").isHidden(), true,
+    `the page says '${await page.locator("#status").textContent()}'`);
+
+  // Left alone, as a player reading the title is (a script between frames would change their
+  // timing): the loading screen's 3.3 s, then the title at rest, where the page once ended
+  // itself a second or two after its logo landed.
+  await page.waitForTimeout(8500);
+  await stillPlaying();
+  await mustRun(page, "expect-shown BtPlay._btnPlayClick");
+  await touchTap(page, (await pointsOf(page, [], ["BtPlay._btnPlayClick"]))["BtPlay._btnPlayClick"]);
+  await shownSoon("HuongDanbandau.dailog1", 8);
+  await stillPlaying();
+
+  // The first guide's step: the glowing cell is chosen, a field is placed on it and ploughed.
+  const cell = (await pointsOf(page, [254]))[254];
+  for (const wait of [300, 700, 1700]) {
+    await touchTap(page, cell);
+    await page.waitForTimeout(wait);
+  }
+  const played = await prefs();
+  assert.deepEqual([played.kthd0, played.id254, played.idgiaidoan254], [1, 1, 1], "chosen, placed, ploughed");
+  await shownSoon("HuongDanbandau.dailongbuoc4", 2);  // the guide goes on to the seeds
+
+  assert.equal(await page.evaluate(() => window.farm.saved()), true);
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.deepEqual(await prefs(), played, "the save, read back on the loading screen");
+  await stillPlaying();
+  await context.close();
+});
+
 test("two fingers spread apart zoom the camera in, and pinched together zoom it out", async () => {
   const context = await browser.newContext(phone);
   const page = await openPage(context, pageUrl(server.url, "pinch", farmArgs));

@@ -78,7 +78,7 @@ TEST_F(Gifts, FourVideosADayThenNoRequestAndTheNoWatchesNotification) {
         SCOPED_TRACE(relaunched ? "relaunched the same day" : "after the fourth video");
         ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift")) << "the used-up gift still answers";
         EXPECT_EQ(text("ControlAdvertisement.NotificationText"),
-                  "YOU HAVE FINISHED VIEWING THE DAY");
+                  "No gifts left today. Come back tomorrow!");
         EXPECT_FALSE(shown("ControlAdvertisement.DlogQuestion"));
         relaunch();
         run(5);
@@ -99,7 +99,7 @@ TEST_F(Gifts, ANewDaysGiftsComeWhileTheGameStaysOpen) {
     for (int i = 0; i < 4; ++i) takeGift();
     ASSERT_EQ(stored("NumberWatchDay"), 0);
     ASSERT_TRUE(tap("ControlAdvertisement.ButtonGift"));
-    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "YOU HAVE FINISHED VIEWING THE DAY");
+    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "No gifts left today. Come back tomorrow!");
     while (clock.now().day == 9) run(1);
     run(1 + kLoad);  // the count is read a second past midnight
     EXPECT_EQ(stored("NumberWatchDay"), 4);
@@ -194,7 +194,7 @@ TEST_F(Gifts, AFailedLoadIsNotRetried) {
     EXPECT_FALSE(manager().videoReady()) << "loading again would have succeeded";
     gift().ButtonGift();
     run(kFrame);
-    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "YOU NEED CHECK INTERNET CONNECTION");
+    EXPECT_EQ(text("ControlAdvertisement.NotificationText"), "No video is ready. Check your internet connection.");
     EXPECT_FALSE(shown("ControlAdvertisement.DlogQuestion"));
 }
 

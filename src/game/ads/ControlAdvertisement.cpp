@@ -9,12 +9,21 @@
 
 namespace farm {
 
+namespace {
+
+void fill(std::string& text, std::string_view field, int value) {
+    if (const size_t at = text.find(field); at != std::string::npos)
+        text.replace(at, field.size(), std::to_string(value));
+}
+
+}  // namespace
+
 void ControlAdvertisement::Start() {
     if (!FarmRun::of(engine()).claim(*this)) {
         engine().destroy(&gameObject());
         return;
     }
-    if (QuestionText) QuestionText->text = texts().question;
+    if (QuestionText) QuestionText->text = question();
     if (CongratulateText) CongratulateText->text = texts().congratulate;
     // The manager outlives scenes: its video may have loaded before this farm was built.
     AdvertisementManager* manager = AdvertisementManager::instance();
@@ -25,6 +34,14 @@ void ControlAdvertisement::Start() {
 
 const GiftTexts& ControlAdvertisement::texts() const {
     return engine().services().language == "Vietnamese" ? textsVietnamese : textsEnglish;
+}
+
+std::string ControlAdvertisement::question() const {
+    std::string q = texts().question;
+    fill(q, "{coins}", kRewardCoins);
+    AdvertisementManager* manager = AdvertisementManager::instance();
+    fill(q, "{left}", manager ? manager->numberWatchDay() : 0);
+    return q;
 }
 
 void ControlAdvertisement::ShowEffectGift() { showButton(true); }
@@ -56,6 +73,8 @@ void ControlAdvertisement::ButtonGift() {
         RegisterNotification(texts().noVideo);
         return;
     }
+    // The count may have changed since the start (a gift watched, a new day).
+    if (QuestionText) QuestionText->text = question();
     DlogQuestion.setActive(true);
     Until::checkShowPanel = true;
 }

@@ -15,7 +15,7 @@ class UiText;
 
 /// The gift's texts in one language.
 struct GiftTexts {
-    std::string question;       ///< the question dialog
+    std::string question;       ///< the question dialog: "{coins}" and "{left}" (today) filled in
     std::string congratulate;   ///< the congratulation dialog
     std::string noWatchesLeft;  ///< notification: the day's gifts are used up
     std::string noVideo;        ///< notification: no video is ready
@@ -69,6 +69,8 @@ public:
 
 private:
     void showButton(bool ready);
+    /// The question with the gift's coins and the gifts left today.
+    std::string question() const;
     Sequence ShowNotification();
     const GiftTexts& texts() const;
 

@@ -50,12 +50,12 @@ TEST_F(GiftControl, TextsFollowTheDeviceLanguage) {
         const char* congratulate;
         const char* noVideo;
     } cases[] = {
-        {"English", "Do you want to watch video for gift?", "Congrtulation !!!",
-         "YOU NEED CHECK INTERNET CONNECTION"},
-        {"Vietnamese", "Bạn có muốn xem video để nhận quà?", "Chúc mừng !!!",
-         "Bạn cần kiểm tra kết nối internet"},
-        {"French", "Do you want to watch video for gift?", "Congrtulation !!!",
-         "YOU NEED CHECK INTERNET CONNECTION"},
+        {"English", "Watch a short video for a gift of 300 coins? Gifts left today: 4",
+         "Congratulations!", "No video is ready. Check your internet connection."},
+        {"Vietnamese", "Xem một video ngắn để nhận quà 300 xu? Lượt quà còn lại hôm nay: 4",
+         "Chúc mừng!", "Chưa có video nào. Hãy kiểm tra kết nối internet."},
+        {"French", "Watch a short video for a gift of 300 coins? Gifts left today: 4",
+         "Congratulations!", "No video is ready. Check your internet connection."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

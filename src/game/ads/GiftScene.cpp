@@ -85,6 +85,11 @@ void buildNotification(Engine& e, GameObject& canvas, ControlAdvertisement& c) {
 
 }  // namespace
 
+RewardedCaptions giftVideoCaptions(const GameContent& content, Language lang) {
+    return {content.text("gift.videoTitle", lang), content.text("gift.videoCountdown", lang),
+            content.text("gift.videoReady", lang), content.text("gift.videoClose", lang)};
+}
+
 void buildGift(Engine& e, const GameContent& content, GameObject& giftButton) {
     e.create("AdvertisementManager").add<AdvertisementManager>();
 

@@ -7,7 +7,9 @@ namespace {
 
 class FullScreenAdverts : public testkit::ServicesTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { launchWith(farm::FullScreenAdverts::StandIn); }
+    void launchWith(farm::FullScreenAdverts adverts) {
+        adSettings.fullScreen = adverts;
         launch();
         engine->registerScene("loading", [](Engine& e) {
             e.create("MobileFullVideo").add<MobileFullVideo>();
@@ -84,6 +86,17 @@ TEST_F(FullScreenAdverts, OfflineNoAdvertEverShowsNorIsRetried) {
     }
     EXPECT_FALSE(shown("AdOverlay"));
     EXPECT_EQ(linesWith("HandleFailedToReceiveAd"), 1);
+}
+
+TEST_F(FullScreenAdverts, WithoutAnAdvertNetworkNoneEverShows) {
+    launchWith(farm::FullScreenAdverts::None);  // as the program is by default
+    start();
+    run(2);
+    EXPECT_TRUE(logged("HandleFailedToReceiveAd event received with message: "
+                       "no advert network here"));
+    MobileFullVideo::instance()->ShowFullNormal();
+    run(kFrame);
+    EXPECT_FALSE(shown("AdOverlay"));
 }
 
 TEST_F(FullScreenAdverts, FollowingTheAdvertIsLogged) {

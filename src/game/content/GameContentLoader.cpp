@@ -27,15 +27,15 @@ constexpr std::string_view kRequiredTexts =
     "levelup.unlocked levelup.noItem levelup.ok hud.exp production.start feedmill.choose "
     "trough.hint trough.empty offer.question offer.yes offer.no offer.networkHint offer.notice "
     "gift.question gift.congratulate gift.noWatchesLeft gift.noVideo gift.reward "
-    "gift.confirm gift.yes gift.no loading.title title.play title.name title.tagline "
-    "settings.music settings.sound settings.exit settings.languageCode settings.language "
-    "settings.textSize settings.motionFull settings.motionReduced "
-    "exit.question "
+    "gift.confirm gift.yes gift.no gift.videoTitle gift.videoCountdown gift.videoReady "
+    "gift.videoClose loading.title title.play title.name title.tagline settings.music "
+    "settings.sound settings.exit settings.languageCode settings.language "
+    "settings.textSize settings.motionFull settings.motionReduced exit.question "
     "exit.yes exit.no exit.thanks tutorial.welcome tutorial.seeds tutorial.harvest "
     "tutorial.sell tutorial.sellTap tutorial.decoration tutorial.openShop "
-    "tutorial.pickInShop tutorial.placeDecoration tutorial.factory tutorial.feedMill "
-    "tutorial.produce tutorial.pen tutorial.help tutorial.shovel tutorial.ok tutorial.go "
-    "tutorial.close";
+    "tutorial.placeDecoration tutorial.factory tutorial.feedMill "
+    "tutorial.produce tutorial.pen tutorial.help tutorial.shovel tutorial.wellDone tutorial.ok "
+    "tutorial.go tutorial.close";
 
 constexpr int kShopTabs = 3;  // shop lists 0 to 2; list 3 is the seed list
 

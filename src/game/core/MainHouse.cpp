@@ -32,15 +32,18 @@ void MainHouse::Start() {
     demlv = engine().store().getInt(kKey, 1);
     spr = gameObject().get<SpriteRenderer>();
     if (demlv >= kThirdLook && LvHouse.size() > 1)
-        showLaterLook(LvHouse[1]);
+        showLaterLook(1);
     else if (demlv >= kSecondLook && !LvHouse.empty())
-        showLaterLook(LvHouse[0]);
+        showLaterLook(0);
 }
 
-void MainHouse::showLaterLook(const std::string& look) {
-    if (spr) spr->sprite = look;
+void MainHouse::showLaterLook(size_t look) {
+    if (spr) spr->sprite = LvHouse[look];
     if (GameObject* o = khoi1.get()) o->setActive(false);
     if (GameObject* o = khoi2.get()) o->setActive(true);
+    GameObject* area = clickArea.get();
+    if (Collider* c = area ? area->get<Collider>() : nullptr; c && look + 1 < outlines.size())
+        c->setShape(outlines[look + 1]);
 }
 
 void MainHouse::checkLv() {
@@ -49,7 +52,7 @@ void MainHouse::checkLv() {
     engine().store().setInt(kKey, demlv);
     const size_t look = demlv == kSecondLook ? 0 : demlv == kThirdLook ? 1 : LvHouse.size();
     if (look >= LvHouse.size()) return;
-    showLaterLook(LvHouse[look]);
+    showLaterLook(look);
     if (Effect) engine().instantiate(Effect, gameObject().position());
 }
 

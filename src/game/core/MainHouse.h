@@ -8,6 +8,7 @@
 
 #include "game/core/Singleton.h"
 #include "platform/input/PointerHandler.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 
 namespace farm {
@@ -23,6 +24,10 @@ public:
     Template Effect;                   ///< created on the house when its look changes
     ObjectRef khoi1;                   ///< belongs to the first look; hidden with the later ones
     ObjectRef khoi2;                   ///< belongs to the later looks
+    /// The child area that answers a tap, and the outline of each look's picture it takes:
+    /// [0] the first look, then LvHouse's. A tap beside the picture is a tap on the ground.
+    ObjectRef clickArea;
+    std::vector<PolygonShape> outlines;
 
     /// Creation: takes Instance and offers checkLv to the level controller.
     void Awake() override;
@@ -39,8 +44,8 @@ public:
 
 private:
     Sequence demthoigian();  // the hold timer
-    /// Shows the look of a counter of 15 or more.
-    void showLaterLook(const std::string& look);
+    /// Shows LvHouse[look] (a counter of 15 or more) and fits the tap area to it.
+    void showLaterLook(size_t look);
 
     bool chek = true;  // armed: a release opens the dialog
     SequenceHandle chaydem;

@@ -34,9 +34,20 @@ struct HouseTest : testkit::FarmTest {
         house->khoi1 = smoke1;
         house->khoi2 = smoke2;
         house->Effect = {"HouseEffect", [this](GameObject&) { ++effects; }};
+        // Outlines told apart by their first point's x: 1, 2, 3 for the three looks.
+        for (float x : {1.0f, 2.0f, 3.0f})
+            house->outlines.push_back({{{x, 0}, {x + 1, 0}, {x + 1, 1}}});
+        GameObject& area = engine->create("clickArea", &o);
+        area.add<Collider>(house->outlines[0], true);
+        house->clickArea = &area;
         engine->create("DaiLogMainHouse").add<DaiLogMainHouse>();
     }
     std::string look() const { return house->gameObject().get<SpriteRenderer>()->sprite; }
+    /// Which look's outline the tap area has.
+    float outline() const {
+        const auto& shape = std::get<PolygonShape>(house->clickArea->get<Collider>()->shape());
+        return shape.points[0].x;
+    }
     void press() { house->OnPointerDown({}); }
     void release() { house->OnPointerUp({}); }
 };
@@ -49,10 +60,12 @@ TEST_F(HouseTest, LooksChangeWithTheEffectAtTheFifteenthAndThirtiethCount) {
     for (int i = 0; i < 13; ++i) house->checkLv();
     EXPECT_EQ(house->counter(), 14);
     EXPECT_EQ(look(), "house/house_1");
+    EXPECT_EQ(outline(), 1);
     EXPECT_EQ(effects, 0);
     house->checkLv();
     EXPECT_EQ(stored("checkMainHouse"), 15);
     EXPECT_EQ(look(), "house/house_2");
+    EXPECT_EQ(outline(), 2) << "a tap answers where the new look is drawn";
     EXPECT_FALSE(smoke1->activeSelf());
     EXPECT_TRUE(smoke2->activeSelf());
     EXPECT_EQ(effects, 1);
@@ -61,6 +74,7 @@ TEST_F(HouseTest, LooksChangeWithTheEffectAtTheFifteenthAndThirtiethCount) {
     house->checkLv();
     EXPECT_EQ(house->counter(), 30);
     EXPECT_EQ(look(), "house/house_3");
+    EXPECT_EQ(outline(), 3);
     EXPECT_EQ(effects, 2);
     house->checkLv();
     EXPECT_EQ(effects, 2);

@@ -14,6 +14,11 @@ const Color kXpBlue = Color::rgba8(0x4a, 0xa3, 0xff);
 constexpr Vec2 kFloaterSize{300, 70};
 constexpr float kFloaterPx = 54;
 constexpr double kStackSeconds = 0.1;  // rewards this close in time count as earned together
+constexpr float kIconPx = 60;
+
+/// Roughly half the width of a bold label: DejaVu Sans Bold's digits and signs are about
+/// 0.62 em wide.
+float halfTextWidth(const std::string& s, float px) { return float(s.size()) * px * 0.31f; }
 }  // namespace
 
 void RewardFloaters::Awake() { FarmRun::of(engine()).claim(*this); }
@@ -52,9 +57,17 @@ void RewardFloaters::fly(Counter to, int amount, RewardOrigin from) {
     const bool coins = to == Counter::Coins;
     GameObject& f = control(e, "RewardFloater", gameObject(), {0, 0}, start, kFloaterSize);
     f.get<UiRect>()->pivot = kCentre;
-    text(f, "+" + std::to_string(amount) + (coins ? "" : expSuffix), kFloaterPx, true,
-         coins ? kGold : kXpBlue)
+    // Appended piece by piece: GCC 12 at -O3 takes "+" + ... for an overlapping copy (a false
+    // -Wrestrict).
+    std::string label = "+";
+    label += std::to_string(amount);
+    if (!coins) label += expSuffix;
+    text(f, label, kFloaterPx, true, coins ? kGold : kXpBlue)
         .outline = true;  // reads over grass, sky and panels alike
+    // The counter's own picture just before the amount, so the kind reads at a glance.
+    const float iconX = -halfTextWidth(label, kFloaterPx) - kIconPx / 2 - 4;
+    image(control(e, "icon", f, kCentre, {iconX, 0}, {kIconPx, kIconPx}),
+          coins ? "ui/coin" : "ui/xp_icon", false);
     if (e.services().reducedMotion) {  // read where it was earned, for as long as it would fly
         e.destroy(&f, kRiseSeconds + kFlySeconds);
         return;

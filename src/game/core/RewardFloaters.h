@@ -1,9 +1,9 @@
 #pragma once
-// "+10" and "+2 XP" rising from where a reward was earned, then flying to the HUD counter that
-// takes it (the coins or the experience bar), where they vanish; with less motion they stand
-// where the reward was earned for as long and then vanish. It lives on the HUD's canvas;
-// the wallet and the level controller start a floater when their caller says where the reward
-// came from.
+// "+10" beside a coin and "+2 XP" beside a star, rising from where a reward was earned, then
+// flying to the HUD counter that takes it (the coins or the experience bar), where they
+// vanish; with less motion they stand where the reward was earned for as long and then
+// vanish. It lives on the HUD's canvas; the wallet and the level controller start a floater
+// when their caller says where the reward came from.
 #include <string>
 
 #include "game/core/FarmRun.h"

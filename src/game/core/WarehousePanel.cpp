@@ -36,9 +36,18 @@ constexpr float kGap = 20;
 constexpr int kColumns = 4;
 constexpr Vec2 kListSize{kColumns * kTile + (kColumns - 1) * kGap, 620};
 
-// The part of the house's picture that answers a tap: its walls and roof above the 2 × 2
-// cells it stands on (world units, from the house's position).
-constexpr BoxShape kHouseClickArea{{2.5f, 3.0f}, {0, 1.3f}};
+// The outline of each look of the house's picture, from its base to the roof's ridge (world
+// units, from the house's position; house_1, house_2, house_3): what answers a tap.
+std::vector<PolygonShape> houseOutlines() {
+    return {
+        {{{-0.92f, 0.03f}, {-0.94f, 0.87f}, {-0.49f, 1.87f}, {0.43f, 2.07f}, {0.61f, 1.98f},
+          {0.94f, 0.82f}, {0.92f, -0.03f}, {0.05f, -0.46f}}},
+        {{{-1.09f, 0.04f}, {-1.1f, 1.19f}, {-0.59f, 2.34f}, {0.52f, 2.51f}, {0.7f, 2.43f},
+          {1.1f, 1.1f}, {1.09f, -0.04f}, {0.09f, -0.55f}}},
+        {{{-1.17f, 0.04f}, {-1.19f, 1.77f}, {-0.64f, 2.98f}, {0.6f, 3.14f}, {0.78f, 3.05f},
+          {1.19f, 1.68f}, {1.17f, -0.04f}, {0.09f, -0.59f}}},
+    };
+}
 
 /// Group g's list: its name, and one button per product in a grid.
 GameObject& productList(Engine& e, GameObject& parent, DaiLogMainHouse& d, int g,
@@ -178,9 +187,11 @@ void buildWarehouse(Engine& e, const GameContent& content, GameObject& houseObje
     MainHouse& house = houseObject.add<MainHouse>();
     house.LvHouse = {"house/house_2", "house/house_3"};
     house.Effect = effectTemplate("HouseEffect", "effects/levelup", 1.5);
+    house.outlines = houseOutlines();
     GameObject& clickArea = e.create("clickArea", &houseObject);
     clickArea.setTag("boxclick");
-    clickArea.add<Collider>(kHouseClickArea, true);
+    clickArea.add<Collider>(house.outlines[0], true);
+    house.clickArea = &clickArea;
 }
 
 }  // namespace farm

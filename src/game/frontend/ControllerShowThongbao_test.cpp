@@ -100,7 +100,7 @@ TEST_F(Messages, YesAsksTheHostForTheRewardedVideo) {
     refuse(0);
     run(kFrame);
     ASSERT_TRUE(tap("ControllerShowThongbao.ClickYes"));
-    EXPECT_EQ(text("AdOverlay.title"), "Rewarded video");
+    EXPECT_EQ(text("AdOverlay.title"), RewardedCaptions{}.title);
     EXPECT_EQ(coins(), 300);
 }
 

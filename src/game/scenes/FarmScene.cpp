@@ -108,7 +108,9 @@ GameObject& buildHouse(Engine& e) {
     GameObject& house = e.create("HuongDanbandau.nhachinh");
     house.setPosition(layout::housePosition());
     house.add<SpriteRenderer>("house/house_1").order = layout::houseOrder();
-    house.add<Collider>(diamond(2, 2, 0.1f), true);
+    // Small enough to stay inside the picture's base (the tap area is its clickArea), yet over
+    // all four cells it stands on, which it takes out of play.
+    house.add<Collider>(diamond(2, 2, 0.55f), true);
     house.add<CellOccupant>().everyCell = true;
     return house;
 }
@@ -198,7 +200,9 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     settings.add<Canvas>().sortOrder = kSettingsSortOrder;
     buildSettings(e, texts, settings, kSettingsTop);
     buildGift(e, content, *hud.gift);
-    buildTutorialGuide(e, content, {tutorial, grid, house, camera, *hud.canvas, *hud.btback});
+    GameObject& tutorialCell = *map.luoi[HuongDanbandau::kTutorialCell].get();
+    buildTutorialGuide(e, content,
+                       {tutorial, grid, tutorialCell, house, camera, *hud.canvas, *hud.btback});
 }
 
 }  // namespace farm

@@ -162,6 +162,21 @@ TEST_F(FarmScreensTest, EveryButtonIsAFingerWideAndApartFromTheOthers) {
     check("the warehouse");
 }
 
+TEST_F(FarmScreensTest, TheHudsRowsLeaveRoomBesideEachOtherAtEveryTextSize) {
+    const std::pair<const char*, const char*> apart[] = {
+        {"xpBar", "coinPill"}, {"levelStar", "coinPill"}, {"modePanel", "ShopCs.ClickBtShop"},
+        {"ManagerGame.toggleShovel", "ShopCs.ClickBtShop"}};
+    for (Vec2 size : kSizes)
+        for (float scale : {1.f, 1.25f, 1.5f}) {
+            SCOPED_TRACE(at(size) + " at " + std::to_string(scale));
+            engine->ui().setControlScale(scale);
+            launchAt(size);
+            for (const auto& [a, b] : apart)
+                EXPECT_FALSE(rectOf(a).overlaps(rectOf(b))) << a << " and " << b;
+            relaunch();
+        }
+}
+
 TEST_F(FarmScreensTest, TheShovelButtonTogglesBackToFieldPlots) {
     launchAt({1280, 720});
     GameObject* ring = engine->findAny("ManagerGame.shovelOn");
@@ -193,6 +208,8 @@ TEST_F(FarmScreensTest, FloatersRiseFromTheOriginAndEndOnTheirCounter) {
         ASSERT_EQ(floaters.size(), 2u);
         EXPECT_EQ(floaters[0].get()->get<UiText>()->text, "+10");
         EXPECT_EQ(floaters[1].get()->get<UiText>()->text, "+3 XP");
+        EXPECT_EQ(floaters[0].get()->findChild("icon")->get<UiImage>()->sprite, "ui/coin");
+        EXPECT_EQ(floaters[1].get()->findChild("icon")->get<UiImage>()->sprite, "ui/xp_icon");
         // Near their origins at first (only a frame of the climb has passed)...
         EXPECT_LT((centre(*engine->ui().screenRect(*floaters[0].get())) - screenOf(plot)).length(), 12);
         EXPECT_LT((centre(*engine->ui().screenRect(*floaters[1].get())) - Vec2{200, 300}).length(), 12);

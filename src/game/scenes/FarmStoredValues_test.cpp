@@ -55,6 +55,7 @@ TEST_F(FarmStoredValuesTest, EveryKeyAtTheEndsOfIntPlaysOnWithValuesInItsRange) 
             DaiLogMainHouse::Instance()->changeCount(DaiLogMainHouse::kCrops, 0, 1);
             advance(2);
             EXPECT_TRUE(range->holds(store->getInt(key)));
+            EXPECT_FALSE(logged("a key of no shape")) << "every key written is in the table";
             for (const auto& [stored, v] : store->entries()) {
                 const KeyRange* r = storedKeys().find(stored);
                 if (r && !r->holds(v)) {

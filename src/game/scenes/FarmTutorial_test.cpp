@@ -156,21 +156,15 @@ TEST_F(FirstPlayGuideTest, TheFirstPartThroughThePlayersOwnTaps) {
     EXPECT_NEAR(cameraObject().position().y, house.y, 1e-3);
     EXPECT_EQ(notShown({"hdBan", "TouchManHinh"}), std::vector<std::string>{});
 
-    tap(houseMiddle());  // through the ring: the house itself does not react yet
+    EXPECT_TRUE(houseReacts()) << "the hint asks for the house: it answers";
+    tap(houseMiddle());  // through the ring, which stands for the house
     EXPECT_TRUE(Until::checkShowPanel) << "the warehouse opened";
-    EXPECT_EQ(notHidden({"hdBan", "TouchManHinh"}), std::vector<std::string>{});
-    EXPECT_TRUE(shown("hdbamNhaHang"));
-    EXPECT_TRUE(houseReacts());
+    EXPECT_EQ(hd().kthd[1], 1) << "opened from the hint, as the house's press";
+    EXPECT_EQ(notHidden({"hdBan", "TouchManHinh", "hdbamNhaHang"}), std::vector<std::string>{});
     advance(0.6);  // the dialog slides in
+    tapUi("DaiLogMainHouse.btSell");
     tapUi("DaiLogMainHouse.BtX");
-    EXPECT_FALSE(shown("hd2")) << "the house has not been pressed yet";
-    advance(0.2);
-    tap(houseMiddle());
-    EXPECT_EQ(hd().kthd[1], 1);
-    EXPECT_FALSE(shown("hdbamNhaHang"));
-    advance(0.6);
-    tapUi("DaiLogMainHouse.BtX");
-    EXPECT_TRUE(shown("hd2"));
+    EXPECT_TRUE(shown("hd2")) << "sold once: closing leads on";
     EXPECT_EQ(hd().kthd[3], 1);
 
     tapUi("HuongDanbandau.tathd2di");
@@ -179,14 +173,21 @@ TEST_F(FirstPlayGuideTest, TheFirstPartThroughThePlayersOwnTaps) {
     tapUi("ShopCs.ClickBtShop");
     EXPECT_EQ(hd().kthd[4], 1);
     EXPECT_EQ(notShown({"hdlaytrongshop", "hddatvattrangtri"}), std::vector<std::string>{});
+    EXPECT_FALSE(shown("hddatvattrangtri.panel")) << "in the shop, the hand alone";
     EXPECT_FALSE(shown("hdbamshop"));
     for (int cell : {0, 100, 253}) EXPECT_TRUE(cellReacts(cell)) << "cell " << cell;
     tapUi("ManagerGame.SelectTrangTri[0]");
     advance(0.4);
+    EXPECT_TRUE(shown("hddatvattrangtri.panel")) << "on the map, the words of the next taps";
     placeOn(200);
     EXPECT_EQ(hd().kthd[17], 1);
     EXPECT_EQ(notHidden({"hdlaytrongshop", "hddatvattrangtri"}), std::vector<std::string>{});
     EXPECT_TRUE(object("ManagerGame.btback").shown());
+    EXPECT_TRUE(object("FirstPlayGuide.wellDone").shown()) << "the end says so";
+    EXPECT_FALSE(cameraFree());
+    tapUi("FirstPlayGuide.closeWellDone");
+    EXPECT_FALSE(object("FirstPlayGuide.wellDone").shown());
+    EXPECT_TRUE(cameraFree());
 }
 
 TEST_F(FirstPlayGuideTest, EveryFieldRipeningBeforeTheFirstHarvestTakesTheCameraToItself) {

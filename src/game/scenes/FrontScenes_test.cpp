@@ -55,9 +55,21 @@ protected:
 };
 
 TEST_F(FrontScenes, LoadingScreenFillsItsBarAndLoadsTheTitleAt3Point3SecondsAdvertOrNot) {
-    for (bool online : {true, false}) {
-        SCOPED_TRACE(online ? "an advert loaded" : "no advert");
-        network.set(online);
+    struct Case {
+        const char* what;
+        bool network;
+        FullScreenAdverts adverts;
+        bool advert;
+    } cases[] = {
+        {"the stand-in's advert loaded", true, FullScreenAdverts::StandIn, true},
+        {"offline", false, FullScreenAdverts::StandIn, false},
+        {"no advert network, as on a desktop", true, FullScreenAdverts::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        network.set(c.network);
+        adSettings.fullScreen = c.adverts;
+        const bool online = c.advert;
         open("0");
         run(1.5);
         EXPECT_EQ(text("CsShowFullStartGame.phantram"), "50%");

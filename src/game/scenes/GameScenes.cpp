@@ -12,7 +12,8 @@
 
 namespace farm {
 
-void registerGameScenes(Engine& engine, const std::filesystem::path& dataDir) {
+std::shared_ptr<const GameContent> registerGameScenes(Engine& engine,
+                                                      const std::filesystem::path& dataDir) {
     FarmRun::of(engine);  // the game's run begins with its engine (see FarmRun)
     // Loaded once for the run: every load of a scene builds from the same checked tables.
     auto content = std::make_shared<const GameContent>(GameContent::load(dataDir));
@@ -27,6 +28,7 @@ void registerGameScenes(Engine& engine, const std::filesystem::path& dataDir) {
     engine.registerScene("Loading", scene(buildLoadingScene));
     engine.registerScene("Title", scene(buildTitleScene));
     engine.registerScene("Farm", scene(buildFarmScene));
+    return content;
 }
 
 }  // namespace farm

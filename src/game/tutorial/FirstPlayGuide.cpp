@@ -94,6 +94,10 @@ void FirstPlayGuide::setRingTappable(bool tappable) const {
 
 void FirstPlayGuide::openWarehouse() {
     if (DaiLogMainHouse* d = DaiLogMainHouse::Instance()) d->showdailog();
+    // The hint stands for the house here: its tap counts as the house's press, so selling in
+    // this warehouse leads on when it closes instead of asking for a second visit.
+    HuongDanbandau* hd = HuongDanbandau::Instance();
+    if (hd && HuongDanbandau::flag(1) == 0 && HuongDanbandau::flag(2) == 1) hd->tathdbanhang();
 }
 
 // ---- the opening -----------------------------------------------------------------------------
@@ -152,6 +156,7 @@ void FirstPlayGuide::xongbuocchoncaycanvas() {
     freezeCamera(false);
     hd1.setActive(false);
     hdlaytrongshop.setActive(false);
+    effecthdRuong.setActive(false);  // the field is sown: nothing more to find there
 }
 
 void FirstPlayGuide::HdThuHoach(Vec3 pos) {
@@ -187,22 +192,27 @@ void FirstPlayGuide::tathdthuhoach() {
 Sequence FirstPlayGuide::bathd() {
     co_await wait(1);
     if (GameObject* house = nhachinh.get()) {
-        setRingTappable(true);  // the house does not react yet: the ring opens the warehouse
+        setRingTappable(true);  // the ring on the house opens the warehouse too
         showPointing(TouchManHinh, house->position() + kHouseMiddle);
     }
+    // The hint asks for a tap on the house: the house answers it wherever it is drawn.
+    setHouseAreas(true);
     hdBan.setActive(true);
 }
 
 void FirstPlayGuide::tathdban() {
     hdBan.setActive(false);
-    // The ring belongs to the selling hint: over the house it would take the press that the
-    // next step waits for.
     TouchManHinh.setActive(false);
     setHouseAreas(true);
     hdbamNhaHang.setActive(true);
 }
 
-void FirstPlayGuide::tathdbanhang() { hdbamNhaHang.setActive(false); }
+void FirstPlayGuide::tathdbanhang() {
+    // Pressed on the house itself, the selling hint is done before the warehouse opens.
+    hdBan.setActive(false);
+    TouchManHinh.setActive(false);
+    hdbamNhaHang.setActive(false);
+}
 
 void FirstPlayGuide::HuongDanMuaDoTrangTri() {
     freezeCamera(true);
@@ -226,6 +236,13 @@ void FirstPlayGuide::TatHdDatvatTrangTri() {
     hdlaytrongshop.setActive(false);
     hddatvattrangtri.setActive(false);
     btback.setActive(true);
+    freezeCamera(true);
+    wellDone.setActive(true);
+}
+
+void FirstPlayGuide::closeWellDone() {
+    wellDone.setActive(false);
+    freezeCamera(false);
 }
 
 // ---- later: the factory steps, the feed mill, pens and help ----------------------------------

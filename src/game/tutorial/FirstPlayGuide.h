@@ -26,8 +26,10 @@ public:
     static constexpr double kCameraMoveSeconds = 1;
     static constexpr float kCameraZ = -10;
     static constexpr double kOpeningSeconds = 2;
-    /// The middle of the house's picture, from its position: where hints at the house point.
-    static constexpr Vec3 kHouseMiddle{0, 1.3f, 0};
+    /// The middle of the house's first look, from its position: where hints at the house
+    /// point; and the picture's size, which their panels keep clear of.
+    static constexpr Vec3 kHouseMiddle{0, 0.8f, 0};
+    static constexpr Vec2 kHouseSize{2.1f, 2.7f};
 
     std::vector<ObjectRef> listMay;  ///< the opening's clouds
     std::vector<ObjectRef> listpos;  ///< where each cloud moves to, index for index
@@ -54,6 +56,7 @@ public:
     ObjectRef cam;                   ///< the camera's object
     ObjectRef chadat;                ///< parent of the ground cells
     ObjectRef dathd;                 ///< the tutorial's ground cell
+    ObjectRef wellDone;              ///< the first part's end: well done, and the next goal
 
     /// Where hdlaytrongshop points in each step: the first seed, the first decoration and
     /// the feed mill in the shop's lists.
@@ -73,6 +76,8 @@ public:
 
     /// The selling hint's tap: opens the warehouse dialog, whose opening moves the step on.
     void openWarehouse();
+    /// The well-done dialog's button.
+    void closeWellDone();
 
     // ---- TutorialGuide ----------------------------------------------------------------------
     void opening(bool firstPart) override;

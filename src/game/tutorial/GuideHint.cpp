@@ -13,8 +13,9 @@ namespace {
 // The fingertip of the hand art, as a fraction of its height from the top.
 constexpr float kTipDown = 0.979f;
 constexpr float kTipUp = 0.021f;
-// Below the HUD's top row: where a panel waits while its target is away.
-constexpr float kTopRow = 170;
+// Below the HUD's two top rows (the help, gift and settings buttons end at 234): where a
+// panel waits while its target is away.
+constexpr float kTopRow = 250;
 
 float clampInside(float v, float half, float length) {
     const float lo = GuideHint::kMargin + half;
@@ -135,7 +136,8 @@ void GuideHint::Update() {
         place(panel.get(), {canvas.x / 2, y}, {0.5f, 0.5f});
         return;
     }
-    showParts(true, true);
+    showParts(true, !onlyIdle);
+    if (onlyIdle) return;
     const Vec2 handSize = hand ? sizeOf(hand) : handRoom;
     const float s = engine().ui().canvasScale();
     std::vector<Rect> hud;

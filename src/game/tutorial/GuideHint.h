@@ -54,6 +54,8 @@ public:
     /// nothing).
     enum class Idle { Hidden, Top, Middle };
     Idle idle = Idle::Hidden;
+    /// The panel shows only while there is no target: it tells what follows the tap there.
+    bool onlyIdle = false;
     const char* handDown = "ui/guide_hand";
     const char* handUp = "ui/guide_hand_up";
 

@@ -31,6 +31,8 @@ constexpr int kMapHandOrder = 9000;   // in the "move" layer: above every map ob
 constexpr Vec2 kHandSize{150, 190};
 constexpr Vec2 kRingSize{170, 170};
 constexpr float kPanelWidth = 1040;
+// Within the narrowest canvas (1080 wide, upright) with its margins.
+constexpr float kDialogWidth = 1000;
 constexpr float kGuideTextMost = 62;  // reference px at 100 %: what a guide's text grows to
 constexpr float kHudSide = 150;  // reference px the HUD's side buttons take from each edge
 constexpr float kTextPx = 46;
@@ -166,12 +168,17 @@ public:
     /// press.
     GameObject& dialog(GameObject& canvas, const char* field, const char* message,
                        const char* button, const char* opName, void (HuongDanbandau::*op)()) {
-        GameObject& root = filling(e_, std::string("HuongDanbandau.") + field, canvas);
+        return dialog(canvas, std::string("HuongDanbandau.") + field, message, button,
+                      std::string("HuongDanbandau.") + opName, bound(hd_, op));
+    }
+    GameObject& dialog(GameObject& canvas, std::string name, const char* message,
+                       const char* button, std::string buttonName, std::function<void()> onClick) {
+        GameObject& root = filling(e_, std::move(name), canvas);
         image(root, "ui/panel_dark_overlay");
         GuideHint& sizing = root.add<GuideHint>();  // sizes and centres the panel, no target
         sizing.idle = GuideHint::Idle::Middle;
-        sizing.panel = &panel(root, say(message), 52, 1200, say(button), bound(hd_, op),
-                              std::string("HuongDanbandau.") + opName);
+        sizing.panel = &panel(root, say(message), 52, kDialogWidth, say(button), std::move(onClick),
+                              std::move(buttonName));
         root.setActive(false);
         return root;
     }
@@ -235,12 +242,12 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
     g.nhachinh = &scene.house;
     g.cam = &scene.camera;
     g.btback = &scene.backButton;
-    g.dathd = e.findAny("CodeInsMap.luoi[" + std::to_string(HuongDanbandau::kTutorialCell) + "]");
+    g.dathd = &scene.cell;
     g.seedCard = e.findAny("ShopCs.SelectTree[0]");
     g.decorationCard = e.findAny("ManagerGame.SelectTrangTri[0]");
     g.millCard = e.findAny("ManagerGame.selectmode[" +
                            std::to_string(content.kindOf(KindClass::FeedMill)) + "]");
-    const Vec3 cell = g.dathd ? g.dathd->position() : layout::cellCentre(HuongDanbandau::kTutorialCell);
+    const Vec3 cell = scene.cell.position();
 
     // On the map: the hand, and the glow as the grid's last child (it is not a cell).
     g.hd1 = &mapHand(e, "HuongDanbandau.hd1", nullptr);
@@ -286,17 +293,13 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
         GuideHint& h = b.hint(low, field);
         h.worldTarget = &scene.house;
         h.worldOffset = FirstPlayGuide::kHouseMiddle;
-        h.clearSize = {2.6f, 3.0f};
+        h.clearSize = FirstPlayGuide::kHouseSize;
         h.hand = &b.hand(h.gameObject());
         h.panel = &b.panel(h.gameObject(), b.say(message), kTextPx);
         return h;
     };
-    GuideHint& sell = atHouse("hdBan", "tutorial.sell");
-    // The selling hint is the way into the warehouse while the house does not react.
-    sell.panel->addName("DaiLogMainHouse.showdailog");
-    sell.panel->get<UiImage>()->raycastTarget = true;
-    sell.panel->add<UiButton>().onClick = openWarehouse;
-    g.hdBan = &sell.gameObject();
+    // The panel only tells: a tap on it is a tap on the ground beside the house.
+    g.hdBan = &atHouse("hdBan", "tutorial.sell").gameObject();
     g.hdbamNhaHang = &atHouse("hdbamNhaHang", "tutorial.sellTap").gameObject();
 
     GuideHint& shop = b.hint(low, "hdbamshop");
@@ -317,13 +320,15 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
 
     // Above the shop and the warehouse: what points into the shop, and the later guides.
     GameObject& high = b.canvas("TutorialGuides", kHighSortOrder);
+    // Only a hand on the card: a label beside it would cover the next cards' names.
     GuideHint& pick = b.hint(high, "hdlaytrongshop");
     pick.hand = &b.hand(pick.gameObject());
-    pick.tag = &b.tag(pick.gameObject(), b.say("tutorial.pickInShop"));
     g.hdlaytrongshop = &pick.gameObject();
+    // Its words are for the map, once the decoration is chosen: in the shop they would cover
+    // the shop's own controls, and the hand says what to do there.
     GuideHint& place = b.hint(high, "hddatvattrangtri");
-    place.handRoom = kHandSize;  // hdlaytrongshop's hand stands on the same card
     place.idle = GuideHint::Idle::Top;
+    place.onlyIdle = true;
     place.panel = &b.panel(place.gameObject(), b.say("tutorial.placeDecoration"), kTextPx);
     g.hddatvattrangtri = &place.gameObject();
     GuideHint& factory = b.hint(high, "hd3");
@@ -338,6 +343,10 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
     g.hdgietthu = &b.dialog(high, "hdgietthu", "tutorial.help", "tutorial.close",
                             "tathuongdangietthu", &HuongDanbandau::tathuongdangietthu);
     g.objhdchonthucan = millHintTemplate(b.say("tutorial.produce"));
+    g.wellDone = &b.dialog(high, "FirstPlayGuide.wellDone", "tutorial.wellDone", "tutorial.ok",
+                           "FirstPlayGuide.closeWellDone", [guideRef] {
+                               if (FirstPlayGuide* guide = guideRef.get()) guide->closeWellDone();
+                           });
 
     // The opening: two banks of cloud part to the sides.
     GameObject& top = b.canvas("TutorialOpening", kOpeningSortOrder);

@@ -39,14 +39,14 @@ UiText& label(GameObject& obj, std::string text, float fontPx) {
 
 /// A plain coloured button with a centred caption in a child text.
 GameObject& button(Engine& engine, const char* name, GameObject& parent, Vec2 anchor,
-                   Vec2 position, Vec2 size, Color color, const char* caption,
+                   Vec2 position, Vec2 size, Color color, std::string caption,
                    std::function<void()> onClick) {
     GameObject& obj = control(engine, name, parent, anchor, position, size);
     obj.add<UiImage>().color = color;
     obj.add<UiButton>().onClick = std::move(onClick);
     GameObject& text = engine.create(std::string(name) + ".label", &obj);
     text.add<UiRect>().fillParent();
-    label(text, caption, 44);
+    label(text, std::move(caption), 44);
     return obj;
 }
 
@@ -57,10 +57,13 @@ void run(const std::function<void()>& callback) {
 
 }  // namespace
 
-AdOverlay::AdOverlay(AdFormat format, int seconds, Callbacks callbacks)
-    : format_(format), seconds_(seconds > 0 ? seconds : 0), callbacks_(std::move(callbacks)) {}
+AdOverlay::AdOverlay(AdFormat format, int seconds, RewardedCaptions captions,
+                     Callbacks callbacks)
+    : format_(format), seconds_(seconds > 0 ? seconds : 0), captions_(std::move(captions)),
+      callbacks_(std::move(callbacks)) {}
 
-AdOverlay& AdOverlay::open(Engine& engine, AdFormat format, int seconds, Callbacks callbacks) {
+AdOverlay& AdOverlay::open(Engine& engine, AdFormat format, int seconds,
+                           const RewardedCaptions& captions, Callbacks callbacks) {
     // Creation steps wait until the tree is wired, so the countdown finds its controls.
     Engine::BuildScope scope(engine);
     GameObject& root = engine.create("AdOverlay");
@@ -74,18 +77,26 @@ AdOverlay& AdOverlay::open(Engine& engine, AdFormat format, int seconds, Callbac
     cover.add<UiImage>().color = kCover;
 
     const bool rewarded = format == AdFormat::RewardedVideo;
-    GameObject& title = control(engine, "AdOverlay.title", cover, {0.5f, 0}, {0, 80}, {1400, 120});
-    label(title, rewarded ? "Rewarded video" : "Advertisement", 72);
-
-    auto& overlay = root.add<AdOverlay>(format, seconds, std::move(callbacks));
-    button(engine, "AdOverlay.visit", cover, {0.5f, 0.5f}, {0, 0}, {900, 420}, kPanel,
-           "Visit the advertiser", [&overlay] { run(overlay.callbacks_.visit); });
+    auto& overlay = root.add<AdOverlay>(format, seconds, captions, std::move(callbacks));
+    if (rewarded) {
+        // The reward's title where a full-screen advert has its body: the one thing to read.
+        GameObject& title =
+            control(engine, "AdOverlay.title", cover, {0.5f, 0.5f}, {0, -60}, {1400, 300});
+        label(title, captions.title, 80);
+    } else {
+        GameObject& title =
+            control(engine, "AdOverlay.title", cover, {0.5f, 0}, {0, 80}, {1400, 120});
+        label(title, "Advertisement", 72);
+        button(engine, "AdOverlay.visit", cover, {0.5f, 0.5f}, {0, 0}, {900, 420}, kPanel,
+               "Visit the advertiser", [&overlay] { run(overlay.callbacks_.visit); });
+    }
     GameObject& countdown =
         control(engine, "AdOverlay.countdown", cover, {0.5f, 1}, {0, -90}, {1400, 90});
     overlay.countdownText_ = &label(countdown, "", 52);
 
     GameObject& close = button(engine, "AdOverlay.close", cover, {1, 0}, {-40, 40}, {220, 110},
-                               kCloseButton, "Close", [&overlay] { run(overlay.callbacks_.close); });
+                               kCloseButton, rewarded ? captions.close : "Close",
+                               [&overlay] { run(overlay.callbacks_.close); });
     overlay.closeButton_ = &close;
     close.setActive(rewarded);  // a full-screen advert must run its time first
     return overlay;
@@ -95,8 +106,13 @@ void AdOverlay::OnEnable() { startSequence(countdown()); }
 
 void AdOverlay::setCountdownText(int secondsLeft) {
     const std::string n = std::to_string(secondsLeft);
-    countdownText_->text = format_ == AdFormat::RewardedVideo ? "Reward in " + n + " s"
-                                                              : "Close in " + n + " s";
+    if (format_ != AdFormat::RewardedVideo) {
+        countdownText_->text = "Close in " + n + " s";
+        return;
+    }
+    std::string text = captions_.countdown;
+    if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, n);
+    countdownText_->text = std::move(text);
 }
 
 Sequence AdOverlay::countdown() {
@@ -105,7 +121,7 @@ Sequence AdOverlay::countdown() {
         co_await wait(1);
     }
     ended_ = true;
-    countdownText_->text = format_ == AdFormat::RewardedVideo ? "Reward earned" : "";
+    countdownText_->text = format_ == AdFormat::RewardedVideo ? captions_.earned : "";
     if (GameObject* close = closeButton_.get()) close->setActive(true);
     run(callbacks_.countdownDone);
 }

@@ -49,7 +49,7 @@ public:
         overlay_ = &AdOverlay::open(engine_, format_,
                                     rewarded ? settings_.rewardedSeconds
                                              : settings_.fullScreenSeconds,
-                                    std::move(cb));
+                                    captions(), std::move(cb));
         raise(&AdEvents::opened);
         if (rewarded) raise(&AdEvents::started);
         return true;
@@ -61,6 +61,9 @@ private:
     void finishLoading() {
         std::string failure;
         if (unitId_.empty()) failure = "no ad unit id";
+        else if (format_ == AdFormat::FullScreen &&
+                 settings_.fullScreen == FullScreenAdverts::None)
+            failure = "no advert network here";
         else if (!engine_.network().reachable()) failure = "no network connection";
         else if (format_ == AdFormat::RewardedVideo &&
                  settings_.rewardedPlay == RewardedVideoPlay::FailToLoad)
@@ -105,6 +108,11 @@ private:
 
     void note(const std::string& line) { engine_.log().debug("ads", line); }
 
+    RewardedCaptions captions() const {
+        return settings_.rewardedCaptions ? settings_.rewardedCaptions(engine_.services().language)
+                                          : RewardedCaptions{};
+    }
+
     Engine& engine_;
     DesktopAdSettings settings_;
     AdFormat format_;
@@ -119,6 +127,12 @@ std::optional<RewardedVideoPlay> rewardedVideoPlayNamed(std::string_view name) {
     if (name == "load") return RewardedVideoPlay::Normal;
     if (name == "fail") return RewardedVideoPlay::FailToLoad;
     if (name == "close-early") return RewardedVideoPlay::CloseEarly;
+    return std::nullopt;
+}
+
+std::optional<FullScreenAdverts> fullScreenAdvertsNamed(std::string_view name) {
+    if (name == "none") return FullScreenAdverts::None;
+    if (name == "stand-in") return FullScreenAdverts::StandIn;
     return std::nullopt;
 }
 

@@ -3,10 +3,16 @@
 // be played and tested. An advert loads after a short delay when the network is reachable at
 // that moment and fails to load otherwise; a shown advert covers the screen (AdOverlay) with
 // a countdown and a close button. Every event comes from the engine's scheduler.
+//
+// A desktop or a page has no advert network, so by default only the rewarded videos that the
+// player asks for load; full-screen adverts fail to load, and every flow goes on as it does
+// without one, unless the stand-in's are asked for (FullScreenAdverts::StandIn).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdService.h"
 
 namespace farm {
@@ -23,6 +29,15 @@ enum class RewardedVideoPlay {
 /// The setting's names on the command line: "load", "fail", "close-early"; nothing for others.
 std::optional<RewardedVideoPlay> rewardedVideoPlayNamed(std::string_view name);
 
+/// Whether the stand-in plays full-screen adverts, which nobody asks for.
+enum class FullScreenAdverts {
+    None,     ///< every load fails: there is no advert network here
+    StandIn,  ///< the stand-in's, like a real network's, so their flows can be played
+};
+
+/// The setting's names on the command line: "none", "stand-in"; nothing for others.
+std::optional<FullScreenAdverts> fullScreenAdvertsNamed(std::string_view name);
+
 struct DesktopAdSettings {
     /// Game seconds from load() to `loaded` or `failedToLoad`.
     double loadSeconds = 1.5;
@@ -33,6 +48,10 @@ struct DesktopAdSettings {
     /// What a rewarded video pays (the game decides what it grants for it).
     AdReward reward{"coins", 1};
     RewardedVideoPlay rewardedPlay = RewardedVideoPlay::Normal;
+    FullScreenAdverts fullScreen = FullScreenAdverts::None;
+    /// What a rewarded video's overlay says in the language the game uses as it shows (it
+    /// may change during a run); empty: the plain English defaults.
+    std::function<RewardedCaptions(std::string_view language)> rewardedCaptions;
 };
 
 class DesktopAdService final : public AdService {

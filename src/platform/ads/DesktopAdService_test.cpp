@@ -16,6 +16,13 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+/// The stand-in with its full-screen adverts on, as `--adverts stand-in` has it.
+DesktopAdSettings standIn() {
+    DesktopAdSettings s;
+    s.fullScreen = FullScreenAdverts::StandIn;
+    return s;
+}
+
 /// An engine with a switchable network, and an advert whose events are written down.
 struct AdFixture : ::testing::Test {
     FixedNetwork network{true};
@@ -29,7 +36,7 @@ struct AdFixture : ::testing::Test {
         s.log = &log;
         return s;
     }()};
-    DesktopAdService service{engine};
+    DesktopAdService service{engine, standIn()};
     std::vector<std::string> events;
 
     std::unique_ptr<Advert> advert(AdFormat format, std::string unit = "test/unit",
@@ -111,6 +118,50 @@ TEST_F(AdFixture, LoadsAfterTheDelayOnlyWithNetworkAndAUnit) {
     }
 }
 
+TEST_F(AdFixture, ByDefaultOnlyTheRewardedVideosThePlayerAsksForLoad) {
+    DesktopAdService plain(engine);
+    auto fullScreen = advert(AdFormat::FullScreen, "test/unit", &plain);
+    auto rewarded = advert(AdFormat::RewardedVideo, "test/unit", &plain);
+    fullScreen->load();
+    rewarded->load();
+    run(2);
+    EXPECT_EQ(events, (Strings{"failed: no advert network here", "loaded"}));
+    EXPECT_FALSE(fullScreen->show());
+    EXPECT_TRUE(rewarded->show());
+    EXPECT_EQ(fullScreenAdvertsNamed("none"), FullScreenAdverts::None);
+    EXPECT_EQ(fullScreenAdvertsNamed("stand-in"), FullScreenAdverts::StandIn);
+    EXPECT_EQ(fullScreenAdvertsNamed("standin"), std::nullopt);
+}
+
+TEST_F(AdFixture, ARewardedVideoSaysWhatIsComingNeverAnAdvertiser) {
+    DesktopAdSettings settings;
+    std::string asked;
+    settings.rewardedCaptions = [&asked](std::string_view language) {
+        asked = language;
+        return RewardedCaptions{"Gift coming", "Gift in {} s", "Gift ready", "Done"};
+    };
+    engine.services().language = "Vietnamese";
+    DesktopAdService giving(engine, settings);
+    auto ad = advert(AdFormat::RewardedVideo, "test/unit", &giving);
+    ad->load();
+    run(2);
+    ASSERT_TRUE(ad->show());
+    run(kFrame);
+    auto textOf = [this](const char* name) {
+        GameObject* o = engine.find(name);
+        UiText* t = o ? o->get<UiText>() : nullptr;
+        if (!t && o && !o->children().empty()) t = o->children().front()->get<UiText>();
+        return t ? t->text : std::string("(none)");
+    };
+    EXPECT_EQ(asked, "Vietnamese") << "in the language of the moment it shows";
+    EXPECT_EQ(textOf("AdOverlay.title"), "Gift coming");
+    EXPECT_EQ(countdownText(), "Gift in 10 s");
+    EXPECT_EQ(textOf("AdOverlay.close"), "Done");
+    EXPECT_FALSE(shown("AdOverlay.visit")) << "nothing to visit: the player asked for a gift";
+    run(10);
+    EXPECT_EQ(countdownText(), "Gift ready");
+}
+
 TEST_F(AdFixture, TheNetworkCountsWhenTheLoadCompletes) {
     auto ad = advert(AdFormat::FullScreen);
     ad->load();
@@ -185,7 +236,7 @@ TEST_F(AdFixture, TheRewardedVideoSettingMakesItLoadFailOrCloseEarly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.play));
         events.clear();
-        DesktopAdSettings settings;
+        DesktopAdSettings settings = standIn();
         settings.rewardedPlay = c.play;
         DesktopAdService playing(engine, settings);
         auto ad = advert(AdFormat::RewardedVideo, "test/unit", &playing);

@@ -29,7 +29,11 @@ struct HostFixture : ::testing::Test {
         s.log = &log;
         return s;
     }()};
-    DesktopAdService ads{engine};
+    DesktopAdService ads{engine, [] {
+        DesktopAdSettings s;
+        s.fullScreen = FullScreenAdverts::StandIn;  // so that every advert method can show
+        return s;
+    }()};
     DesktopHostBridge host{engine, ads};
 
     void run(double seconds) {
@@ -95,7 +99,7 @@ TEST_F(HostFixture, AdvertMethodsShowTheHostsOwnAdverts) {
         const char* title;
         double runFor;
     } cases[] = {
-        {"showRewardedVideo", "Rewarded video", 0},
+        {"showRewardedVideo", "Your reward is on its way", 0},
         {"showFullAdsNormal", "Advertisement", 5},
         {"showFullAdsWhenExit", "Advertisement", 5},
         {"showQuangCao", "Advertisement", 5},
@@ -109,6 +113,20 @@ TEST_F(HostFixture, AdvertMethodsShowTheHostsOwnAdverts) {
         closeAdvert();
         run(2);  // the host loads its next advert after each one closes
     }
+}
+
+TEST_F(HostFixture, WithoutTheStandInsFullScreenAdvertsOnlyTheRewardedVideoShows) {
+    DesktopAdService plain(engine);
+    DesktopHostBridge bridge(engine, plain);
+    run(2);
+    for (const char* method : {"showFullAdsNormal", "showFullAdsWhenExit", "showQuangCao"}) {
+        bridge.call(method);
+        run(2);
+        EXPECT_EQ(engine.findAny("AdOverlay"), nullptr) << method;
+    }
+    bridge.call("showRewardedVideo");
+    run(kFrame);
+    EXPECT_EQ(overlayTitle(), "Your reward is on its way");
 }
 
 TEST_F(HostFixture, AnAdvertAskedForBeforeItIsReadyIsNotShown) {

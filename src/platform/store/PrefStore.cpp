@@ -187,6 +187,11 @@ bool PrefStore::hasKey(std::string_view key) const { return values_.contains(key
 void PrefStore::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
+        // A key missing from the table reads unchecked, and an import of the save would refuse
+        // it: its first write in a run says so, so that a new key's row is not forgotten.
+        if (ranges_ && !ranges_->find(key))
+            log_.warn(kSubsystem, "wrote " + printableKey(key) +
+                                      ", a key of no shape in the table of stored keys");
         it = values_.emplace(std::string(key), Entry{value, false}).first;
     } else if (it->second.value == value) {
         return;

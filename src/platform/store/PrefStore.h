@@ -70,7 +70,8 @@ public:
     std::uint64_t writtenCommits() const { return writtenCommits_; }
 
     /// The keys the program stores and the values each may hold, consulted by every getInt;
-    /// null reads every value as stored. `ranges` must outlive the store.
+    /// null reads every value as stored. The first write of a key of no listed shape is
+    /// logged. `ranges` must outlive the store.
     void useRanges(const StoredRanges* ranges) { ranges_ = ranges; }
 
     /// Every key and value as stored, sorted by key.

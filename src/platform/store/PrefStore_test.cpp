@@ -115,7 +115,17 @@ TEST_F(PrefStoreTest, ValuesOutsideTheirRangeReadAsTheSafeValueWithOneLogLine) {
                 << lines[0];
         }
     }
-    EXPECT_EQ(store->entries().back(), (std::pair<std::string, int>{"other", INT_MIN}));
+    lines.clear();
+    store->setInt("other", 3);
+    store->setInt("unlisted", 1);
+    store->setInt("unlisted", 2);
+    store->setInt("level", 4);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "warn [store] wrote \"unlisted\", a key of no shape in the table of "
+                         "stored keys"})
+        << "only a new key of no shape, once";
+    store->setInt("other", INT_MIN);
+    EXPECT_EQ(store->entries().back(), (std::pair<std::string, int>{"unlisted", 2}));
     EXPECT_EQ(store->entries().front(), (std::pair<std::string, int>{"coins", -100}))
         << "reading changes nothing stored";
 }

@@ -49,23 +49,23 @@ const char* onUnload(int, const void*, void*) {
 }
 
 void tick() {
-    const double due = state->loop.frame();
+    const std::optional<double> due = state->loop.frame();
     if (!state->shown) {
         state->shown = true;
         EM_ASM(if (Module.farmFirstFrame) Module.farmFirstFrame(););
     }
-    if (due < 0) {
+    if (!due) {
         emscripten_cancel_main_loop();
         state->loop.flush();
         EM_ASM(if (Module.farmQuit) Module.farmQuit(););
         return;
     }
-    if (due > kSleepAbove) {
+    if (*due > kSleepAbove) {
         state->paused = true;
         emscripten_pause_main_loop();
         // Nothing timed (an infinite wait) sleeps until input; a browser runs a timer of more
         // than 2^31 ms, or of infinity, at once.
-        if (std::isfinite(due)) state->timer = emscripten_set_timeout(onTimer, std::min(due, 1e6) * 1000, nullptr);
+        if (std::isfinite(*due)) state->timer = emscripten_set_timeout(onTimer, std::min(*due, 1e6) * 1000, nullptr);
     }
 }
 

@@ -4,14 +4,15 @@
 // until input arrives or the next timed step, so an idle page costs next to no CPU. The page
 // drives the automation contract through farm_run_script (page.js's farm.run).
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace farm {
 
 struct BrowserLoop {
     /// Runs a frame if one is due. Returns the seconds until the next one is (0: the next
-    /// animation frame), negative once the program has quit.
-    std::function<double()> frame;
+    /// animation frame), or nothing once the program has quit.
+    std::function<std::optional<double>()> frame;
     /// Runs script text from the page; returns the exit status it would give headless.
     std::function<int(const std::string&)> script;
     /// Called when the page is hidden or closed and after a quit: write everything now.
