@@ -64,4 +64,9 @@ DataPlaces dataPlaces() {
     return places;
 }
 
+std::filesystem::path shippedArtDir(const std::filesystem::path& assets) {
+    if (sameFolder(binaryFolder(), FARM_BUILD_DIR)) return fs::path(FARM_BUILD_DIR) / "raster";
+    return assets / "raster";
+}
+
 }  // namespace farm

@@ -16,6 +16,10 @@ struct DataPlaces {
 /// The first existing folder of `places`; nullopt with every place looked in named in *error.
 std::optional<std::filesystem::path> findDataDir(const DataPlaces& places, std::string* error);
 
+/// The art rasterised when the program was built, for the data folder `assets`: beside the
+/// content in an install, in the build folder for the binary built there.
+std::filesystem::path shippedArtDir(const std::filesystem::path& assets);
+
 /// The places of this run: the environment, the running binary's folder and, when the binary
 /// is the one in the build folder, the source tree it was built from.
 DataPlaces dataPlaces();

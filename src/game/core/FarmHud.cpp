@@ -1,9 +1,12 @@
 #include "game/core/FarmHud.h"
 
+#include <algorithm>
+
 #include "game/content/GameContent.h"
 #include "game/core/ExpBarReadout.h"
 #include "game/core/RewardFloaters.h"
 #include "game/core/UiBuild.h"
+#include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
 
 namespace farm {
@@ -15,6 +18,12 @@ namespace {
 constexpr Vec2 kTopLeft{0, 0};
 constexpr Vec2 kTopRight{1, 0};
 constexpr Vec2 kBottomLeft{0, 1};
+constexpr Vec2 kXpAt{120, 48};
+constexpr float kXpWidest = 380, kXpShortest = 160;
+constexpr Vec2 kCoinsAt{-28, 26};
+constexpr Vec2 kCoinsSize{320, 76};
+constexpr float kCoinIconOut = 10;  // the coin stands out of the pill's left end
+constexpr float kRowGap = 16;
 
 GameObject& roundButton(Engine& e, std::string name, GameObject& parent, Vec2 anchor, Vec2 pos,
                         const char* icon) {
@@ -34,7 +43,12 @@ FarmHud buildFarmHud(Engine& e, const GameContent& content, const std::string& m
     hud.canvas = &canvas;
 
     // Level star with the level number, and the experience bar beside it.
-    GameObject& xpFrame = control(e, "xpBar", canvas, kTopLeft, {120, 48}, {380, 44});
+    // As long as the top row leaves room beside the coins: at the larger text sizes an upright
+    // phone's canvas is only 720 reference px wide.
+    const float coinsReach = -kCoinsAt.x + kCoinsSize.x + kCoinIconOut + kRowGap;
+    const float xpWidth =
+        std::clamp(e.ui().canvasSize().x - kXpAt.x - coinsReach, kXpShortest, kXpWidest);
+    GameObject& xpFrame = control(e, "xpBar", canvas, kTopLeft, kXpAt, {xpWidth, 44});
     image(xpFrame, "ui/xp_bar_bg");
     GameObject& fill = filling(e, "ConTrollerExpLv.thanhLoadLv", xpFrame);
     hud.xpBar = &image(fill, "ui/xp_bar_fill", false);
@@ -51,9 +65,9 @@ FarmHud buildFarmHud(Engine& e, const GameContent& content, const std::string& m
     hud.level = &level;
 
     // Coins, top right.
-    GameObject& pill = control(e, "coinPill", canvas, kTopRight, {-28, 26}, {320, 76});
+    GameObject& pill = control(e, "coinPill", canvas, kTopRight, kCoinsAt, kCoinsSize);
     image(pill, "ui/hud_pill");
-    image(control(e, "coinIcon", pill, {0, 0.5f}, {-10, 0}, {84, 84}), "ui/coin", false);
+    image(control(e, "coinIcon", pill, {0, 0.5f}, {-kCoinIconOut, 0}, {84, 84}), "ui/coin", false);
     GameObject& coins = control(e, "CoinAddMinus", pill, {1, 0.5f}, {-30, 0}, {220, 70});
     text(coins, "", 44, true).align = TextAlign::Right;
     hud.coins = &coins;

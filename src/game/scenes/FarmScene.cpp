@@ -200,7 +200,9 @@ void buildFarmScene(Engine& e, const GameContent& content) {
     settings.add<Canvas>().sortOrder = kSettingsSortOrder;
     buildSettings(e, texts, settings, kSettingsTop);
     buildGift(e, content, *hud.gift);
-    buildTutorialGuide(e, content, {tutorial, grid, house, camera, *hud.canvas, *hud.btback});
+    GameObject& tutorialCell = *map.luoi[HuongDanbandau::kTutorialCell].get();
+    buildTutorialGuide(e, content,
+                       {tutorial, grid, tutorialCell, house, camera, *hud.canvas, *hud.btback});
 }
 
 }  // namespace farm

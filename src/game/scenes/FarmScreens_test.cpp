@@ -162,6 +162,21 @@ TEST_F(FarmScreensTest, EveryButtonIsAFingerWideAndApartFromTheOthers) {
     check("the warehouse");
 }
 
+TEST_F(FarmScreensTest, TheHudsRowsLeaveRoomBesideEachOtherAtEveryTextSize) {
+    const std::pair<const char*, const char*> apart[] = {
+        {"xpBar", "coinPill"}, {"levelStar", "coinPill"}, {"modePanel", "ShopCs.ClickBtShop"},
+        {"ManagerGame.toggleShovel", "ShopCs.ClickBtShop"}};
+    for (Vec2 size : kSizes)
+        for (float scale : {1.f, 1.25f, 1.5f}) {
+            SCOPED_TRACE(at(size) + " at " + std::to_string(scale));
+            engine->ui().setControlScale(scale);
+            launchAt(size);
+            for (const auto& [a, b] : apart)
+                EXPECT_FALSE(rectOf(a).overlaps(rectOf(b))) << a << " and " << b;
+            relaunch();
+        }
+}
+
 TEST_F(FarmScreensTest, TheShovelButtonTogglesBackToFieldPlots) {
     launchAt({1280, 720});
     GameObject* ring = engine->findAny("ManagerGame.shovelOn");

@@ -15,6 +15,7 @@ class HuongDanbandau;
 struct TutorialScene {
     HuongDanbandau& tutorial;
     GameObject& ground;      ///< the grid's parent (HuongDanbandau.chadat)
+    GameObject& cell;        ///< the tutorial's cell (HuongDanbandau.kTutorialCell)
     GameObject& house;       ///< the main house (HuongDanbandau.nhachinh)
     GameObject& camera;      ///< the main camera
     GameObject& hud;         ///< the HUD's canvas

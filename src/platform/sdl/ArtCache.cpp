@@ -22,9 +22,12 @@ int stepOf(float scale) {
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
-                   size_t budgetBytes, const std::filesystem::path& diskDir)
+                   size_t budgetBytes, const std::filesystem::path& diskDir,
+                   const std::filesystem::path& shippedDir)
     : renderer_(renderer), catalog_(catalog), log_(log), budget_(budgetBytes), maxSide_(kMaxSide),
-      disk_(diskDir.empty() ? nullptr : std::make_unique<RasterDiskCache>(diskDir)) {
+      disk_(diskDir.empty() && shippedDir.empty()
+                ? nullptr
+                : std::make_unique<RasterDiskCache>(diskDir, shippedDir)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);

@@ -49,9 +49,11 @@ public:
         std::vector<Level> levels;
     };
 
-    /// With a `diskDir`, rasterisations are kept there between runs (RasterDiskCache).
+    /// With a `diskDir`, rasterisations are kept there between runs, and with a `shippedDir`
+    /// those made when the program was built are read from there (RasterDiskCache).
     ArtCache(SDL_Renderer* renderer, const SpriteCatalog& catalog, Log& log,
-             size_t budgetBytes = size_t(256) << 20, const std::filesystem::path& diskDir = {});
+             size_t budgetBytes = size_t(256) << 20, const std::filesystem::path& diskDir = {},
+             const std::filesystem::path& shippedDir = {});
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;

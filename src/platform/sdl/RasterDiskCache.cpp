@@ -74,24 +74,36 @@ bool RasterDiskCache::contentHash(const std::filesystem::path& svg, uint64_t* ha
     return true;
 }
 
-std::filesystem::path RasterDiskCache::entryFile(const std::filesystem::path& svg, int width,
-                                                 int height) {
+std::string RasterDiskCache::entryName(const std::filesystem::path& svg, int width, int height) {
     uint64_t hash = 0;
     if (!contentHash(svg, &hash)) return {};
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(hash),
                   width, height);
-    return dir_ / name;
+    return name;
+}
+
+std::filesystem::path RasterDiskCache::entryFile(const std::filesystem::path& svg, int width,
+                                                 int height) {
+    const std::string name = entryName(svg, width, height);
+    return name.empty() ? std::filesystem::path() : dir_ / name;
 }
 
 SurfacePtr RasterDiskCache::load(const std::filesystem::path& svg, int width, int height) {
-    const std::filesystem::path file = entryFile(svg, width, height);
-    if (file.empty()) return nullptr;
+    const std::string name = entryName(svg, width, height);
+    if (name.empty()) return nullptr;
+    uint64_t hash = 0;
+    contentHash(svg, &hash);
+    if (!shipped_.empty())
+        if (SurfacePtr s = loadEntry(shipped_ / name, hash, width, height)) return s;
+    return dir_.empty() ? nullptr : loadEntry(dir_ / name, hash, width, height);
+}
+
+SurfacePtr RasterDiskCache::loadEntry(const std::filesystem::path& file, uint64_t hash, int width,
+                                      int height) {
     std::ifstream in(file, std::ios::binary);
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
-    uint64_t hash = 0;
-    contentHash(svg, &hash);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.contentHash != hash ||
         h.width != width || h.height != height || SDL_BYTESPERPIXEL(h.format) != 4)
         return nullptr;

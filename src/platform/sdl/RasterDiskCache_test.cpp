@@ -1,6 +1,7 @@
 // Rasterised art kept on disk: a kept entry gives back exactly the pixels of a fresh
 // rasterisation; a changed drawing or another size misses; a damaged or foreign entry is
-// ignored and rewritten; a cache folder that cannot be written costs nothing but the saving.
+// ignored and rewritten; a cache folder that cannot be written costs nothing but the saving;
+// a shipped folder is read first, never written, and a bad entry there is passed over.
 #include "platform/sdl/RasterDiskCache.h"
 
 #include <cstring>
@@ -103,6 +104,53 @@ TEST_F(RasterDiskCacheTest, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
         SurfacePtr s = rasteriseArt(&later, svg, 40, 20, &error);
         EXPECT_TRUE(samePixels(s.get(), fresh().get()));
         EXPECT_EQ(read(file), sound) << "the entry was not rewritten";
+    }
+}
+
+TEST_F(RasterDiskCacheTest, AShippedEntryIsReadAndNeverWritten) {
+    const std::filesystem::path shipped = art.dir() / "shipped";
+    std::filesystem::create_directories(shipped);
+    const auto name = keptEntry().filename();
+    std::filesystem::rename(dir / name, shipped / name);  // what the build leaves
+    RasterDiskCache cache(dir, shipped);
+    SurfacePtr s = rasteriseArt(&cache, svg, 40, 20, &error);
+    EXPECT_TRUE(samePixels(s.get(), fresh().get())) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir / name)) << "a shipped entry was copied, or rasterised again";
+
+    // Another size is made and kept in the own folder, not the shipped one.
+    ASSERT_TRUE(rasteriseArt(&cache, svg, 80, 40, &error)) << error;
+    const auto other = cache.entryFile(svg, 80, 40);
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(shipped / other.filename()));
+}
+
+TEST_F(RasterDiskCacheTest, ADamagedOrStaleShippedEntryIsPassedOver) {
+    const std::filesystem::path shipped = art.dir() / "shipped";
+    std::filesystem::create_directories(shipped);
+    const auto name = keptEntry().filename();
+    std::filesystem::remove(dir / name);
+    // A sound entry of another drawing, of the same size, under this drawing's name.
+    TestArt other;
+    const auto blue = other.addSolid("red", "#0000ff", 40, 20);
+    RasterDiskCache blueCache(other.dir() / "cache");
+    ASSERT_TRUE(rasteriseArt(&blueCache, blue, 40, 20, &error)) << error;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut short", "IFARTPX2 and no more"},
+        {"another drawing's pixels", read(blueCache.entryFile(blue, 40, 20))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        write(shipped / name, c.bytes);
+        RasterDiskCache cache(dir, shipped);
+        SurfacePtr s = rasteriseArt(&cache, svg, 40, 20, &error);
+        EXPECT_TRUE(samePixels(s.get(), fresh().get())) << "the bad shipped entry was drawn";
+        EXPECT_EQ(read(shipped / name), c.bytes) << "the shipped folder was written";
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << "the fresh pixels were not kept";
     }
 }
 

@@ -61,7 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, L
                          const RendererOptions& options)
     : renderer_(renderer), options_(options),
       art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes,
-                                      options.artDiskCache)) {}
+                                      options.artDiskCache, options.artShipped)) {}
 
 SDL_Point SdlRenderer::outputSize() const {
     SDL_Point size{0, 0};

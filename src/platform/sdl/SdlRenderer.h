@@ -24,6 +24,7 @@ struct RendererOptions {
     unsigned textKeepFrames = 120;              // frames an unused text texture survives
     size_t textBudgetBytes = size_t(16) << 20;  // text textures kept, in bytes
     std::filesystem::path artDiskCache;         // where rasterised art is kept between runs; empty: nowhere
+    std::filesystem::path artShipped;           // art rasterised when the program was built; empty: none
 };
 
 class SdlRenderer {

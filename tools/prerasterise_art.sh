@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fills OUT with the art a window rasterises for its first frames at each SIZE (the loading
+# screen and title, and the farm), by starting the game there once with an empty art cache, so
+# a player's first start reads that art instead of parsing the SVGs. The window runs on SDL's
+# dummy video driver: no display is needed, and the sizes are those of a real window.
+set -euo pipefail
+if [ $# -lt 3 ]; then
+    echo "usage: prerasterise_art.sh FARM OUT WxH..." >&2
+    exit 2
+fi
+farm=$1 out=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Without the entries of an earlier build, which the game would read instead of rasterising.
+rm -rf "$out"
+# The screenshot waits for every rasterisation still on the worker.
+printf 'wait 2\nscreenshot %s/shot.png\nquit\n' "$work" > "$work/start.farm"
+for size in "$@"; do
+    for scene in 0 Farm; do
+        SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+            XDG_CACHE_HOME="$work/cache" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            "$farm" --scene "$scene" --size "$size" --data-dir "$work/save-$size-$scene" \
+            --script "$work/start.farm" 2>"$work/err" ||
+            { echo "prerasterise_art: the game failed at $size, scene $scene:" >&2; cat "$work/err" >&2; exit 1; }
+    done
+done
+mv "$work/cache/isofarm/art" "$out"
