@@ -15,6 +15,20 @@ GOLD, GOLD_SHADE = "#ffcf3f", "#e0a21a"
 def guide_hand(up=False):
     """Pointing down at a target below it, or (up) up at one above it."""
     s = Svg(HAND_W, HAND_H)
+    draw_hand(s, up)
+    return s
+
+
+def guide_hand_side():
+    """The up hand turned a quarter clockwise: pointing right at a target beside it."""
+    s = Svg(HAND_H, HAND_W)
+    up_tip = (HAND_TIP[0], HAND_H - HAND_TIP[1])
+    with s.group(f"translate({HAND_TIP[1]} {HAND_W / 2}) rotate(90) translate({-up_tip[0]} {-up_tip[1]})"):
+        draw_hand(s, up=True)
+    return s
+
+
+def draw_hand(s, up):
     x = HAND_TIP[0]
     y = HAND_H - HAND_TIP[1] if up else HAND_TIP[1]
     toward = 1 if up else -1  # from the fingertip into the hand
@@ -28,7 +42,6 @@ def guide_hand(up=False):
                stroke_width=6, stroke_linecap="round")
         s.path(f"M{x + side * 24},{y + toward * 8} L{x + side * 40},{y + toward * 8}", stroke=GOLD,
                stroke_width=6, stroke_linecap="round")
-    return s
 
 
 def cell_glow():
@@ -98,6 +111,8 @@ def build(reg):
             "strokes; pivot at the fingertip", pivot=HAND_TIP)
     reg.add("ui/guide_hand_up", guide_hand(up=True), "the same hand pointing up at a target above it; pivot "
             "at the fingertip", pivot=(HAND_TIP[0], HAND_H - HAND_TIP[1]))
+    reg.add("ui/guide_hand_side", guide_hand_side(), "the same hand pointing right at a target beside it; "
+            "pivot at the fingertip", pivot=(HAND_TIP[1], HAND_W / 2))
     reg.add("ui/guide_glow", cell_glow(), "golden glow with sparkles over the tutorial cell (centre on the cell)")
     reg.add("ui/guide_ring", tap_ring(), "gold and cream tap ring drawn over what the guide asks to tap")
     reg.add("ui/guide_cloud_left", cloud_bank(False), "tall cloud bank covering the left half of the screen "

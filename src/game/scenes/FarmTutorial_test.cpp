@@ -299,24 +299,37 @@ TEST(HintPlacement, PanelsKeepClearOfTheTargetAndTheHandAndStayOnTheCanvas) {
         const char* what;
         Rect clear;
         Vec2 tip, canvas;
-        bool handUp;
+        bool handUp, handBeside;
+        std::vector<Rect> hud;  // controls the hand keeps off
     };
     const Vec2 hand{150, 190}, panel{1040, 300};
     const Case cases[] = {
-        {"low on a wide screen", {600, 800, 150, 80}, {675, 840}, {1920, 1080}, false},
-        {"high: the panel goes below", {900, 250, 150, 80}, {975, 290}, {1920, 1080}, false},
-        {"at the top: the hand points up", {900, 10, 150, 80}, {975, 50}, {1920, 1080}, true},
-        {"in a corner", {1780, 950, 120, 110}, {1840, 1000}, {1920, 1080}, false},
-        {"on a tall screen", {700, 3000, 300, 160}, {850, 3080}, {1920, 3413}, false},
-        {"a house on a 4:3 screen", {700, 500, 400, 500}, {900, 750}, {1920, 1440}, false},
+        {"low on a wide screen", {600, 800, 150, 80}, {675, 840}, {1920, 1080}, false, false, {}},
+        {"high: the panel goes below", {900, 250, 150, 80}, {975, 290}, {1920, 1080}, false, false,
+         {}},
+        {"at the top: the hand points up", {900, 10, 150, 80}, {975, 50}, {1920, 1080}, true, false,
+         {}},
+        {"in a corner", {1780, 950, 120, 110}, {1840, 1000}, {1920, 1080}, false, false, {}},
+        {"on a tall screen", {700, 3000, 300, 160}, {850, 3080}, {1920, 3413}, false, false, {}},
+        {"a house on a 4:3 screen", {700, 500, 400, 500}, {900, 750}, {1920, 1440}, false, false,
+         {}},
+        {"a button under another: the hand points up", {900, 500, 150, 80}, {975, 540},
+         {1920, 1080}, true, false, {{900, 340, 150, 150}}},
+        {"the shop under the order board, upright: the hand beside", {894, 1734, 156, 156},
+         {972, 1812}, {1080, 1920}, false, true, {{894, 1558, 156, 156}}},
     };
     for (const Case& c : cases) {
-        const HintPlacement p = placeHint(c.clear, c.tip, hand, panel, c.canvas);
+        const HintPlacement p = placeHint(c.clear, c.tip, hand, panel, c.canvas, c.hud);
         EXPECT_EQ(p.handUp, c.handUp) << c.what;
+        EXPECT_EQ(p.handBeside, c.handBeside) << c.what;
         const Rect placed{p.panelCentre.x - panel.x / 2, p.panelCentre.y - panel.y / 2, panel.x,
                           panel.y};
-        const Rect handRect{c.tip.x - hand.x / 2, c.handUp ? c.tip.y : c.tip.y - hand.y, hand.x,
-                            hand.y};
+        const Rect& handRect = p.handRect;
+        EXPECT_TRUE(c.tip.x >= handRect.x && c.tip.x <= handRect.x + handRect.w &&
+                    c.tip.y >= handRect.y && c.tip.y <= handRect.y + handRect.h)
+            << c.what << ": the hand stands on the tip";
+        for (const Rect& control : c.hud)
+            EXPECT_FALSE(handRect.overlaps(control)) << c.what << ": the hand covers a control";
         EXPECT_FALSE(placed.overlaps(c.clear)) << c.what << ": covers the target";
         EXPECT_FALSE(placed.overlaps(handRect)) << c.what << ": covers the hand";
         EXPECT_GE(placed.x, 0) << c.what;
@@ -364,6 +377,53 @@ TEST_F(FirstPlayGuideTest, GuidePanelsNeverCoverWhatTheyPointAtOnAnyScreen) {
         EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= screenRect.w && p.y + p.h <= screenRect.h)
             << size << ": on screen";
     }
+}
+
+TEST_F(FirstPlayGuideTest, ShopHandsCoverNoOtherControlNorTheCardsName) {
+    // The HUD's controls around the shop button, the board's level ribbon among them.
+    const char* const others[] = {"OrderBoard.open", "OrderBoard.lockTag",
+                                  "ManagerGame.toggleShovel", "modePanel",
+                                  "coinPill", "BtSetting.click",
+                                  "HuongDanbandau.bathuongdangietthu"};
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}})
+        for (float textScale : {1.f, 1.5f}) {
+            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
+                         " text " + std::to_string(textScale));
+            wipeStore();
+            engine->ui().setScreenSize(screen);
+            engine->ui().setControlScale(textScale);
+            launchFirstPlay();
+            advance(2.6);
+            for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
+            hd().tathd2di();
+            frames(1);
+            GuideHint& shop = *object("HuongDanbandau.hdbamshop").get<GuideHint>();
+            const Rect button = rectOf(object("ShopCs.ClickBtShop"));
+            const Rect hand = rectOf(*shop.hand.get()), tag = rectOf(*shop.tag.get());
+            // The hand's pivot is its fingertip.
+            const float scale = engine->ui().canvasScale();
+            const Vec2 tip = shop.hand->get<UiRect>()->anchoredPosition() * scale;
+            EXPECT_TRUE(tip.x >= button.x && tip.x <= button.x + button.w && tip.y >= button.y &&
+                        tip.y <= button.y + button.h)
+                << "the hand points at the shop";
+            for (const char* other : others) {
+                const Rect r = rectOf(object(other));
+                EXPECT_FALSE(hand.overlaps(r)) << "the hand covers " << other;
+                EXPECT_FALSE(tag.overlaps(r)) << "the tag covers " << other;
+            }
+            EXPECT_TRUE(tag.x >= 0 && tag.x + tag.w <= screen.x) << "the tag on screen";
+
+            ShopCs::Instance()->ClickBtShop();  // as its tap does, under the opening's blocker
+            advance(0.6);                        // the shop grows open
+            GuideHint& pick = *object("HuongDanbandau.hdlaytrongshop").get<GuideHint>();
+            GameObject& card = object("ManagerGame.SelectTrangTri[0]");
+            const Rect cardRect = rectOf(card), pickHand = rectOf(*pick.hand.get());
+            EXPECT_FALSE(pickHand.overlaps(rectOf(*card.findChild("title")))) << "covers the name";
+            EXPECT_TRUE(pickHand.overlaps(cardRect)) << "points at the card";
+            const Vec2 pickTip = pick.hand->get<UiRect>()->anchoredPosition() * scale;
+            EXPECT_LE(pickTip.y, cardRect.y + cardRect.h + 0.5f) << "the tip on the card";
+            relaunch();
+        }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 // The fingertip of the hand art, as a fraction of its height from the top.
 constexpr float kTipDown = 0.979f;
 constexpr float kTipUp = 0.021f;
+// And of the hand lying on its side, as a fraction of its width from the left.
+constexpr float kTipSide = 0.979f;
 // Below the HUD's two top rows (the help, gift and settings buttons end at 234): where a
 // panel waits while its target is away.
 constexpr float kTopRow = 250;
@@ -46,20 +48,37 @@ void setShown(const ObjectRef& part, bool shown) {
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
                         const std::vector<Rect>& avoid) {
     const float m = GuideHint::kMargin, gap = GuideHint::kGap;
+    auto offHud = [&](const Rect& r) {
+        return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return r.overlaps(a); });
+    };
     HintPlacement out;
-    out.handUp = hand.y > 0 && tip.y - hand.y < m;
+    const Rect down{tip.x - hand.x / 2, tip.y - hand.y, hand.x, hand.y};
+    const Rect up{down.x, tip.y, hand.x, hand.y};
+    const Rect beside{tip.x - hand.y, tip.y - hand.x / 2, hand.y, hand.x};
+    const bool roomDown = down.y >= m;
+    out.handUp = hand.y > 0 && !roomDown;
+    // Off the HUD's controls if another pose is: below when there is room, else beside.
+    if (hand.y > 0 && !offHud(roomDown ? down : up)) {
+        if (roomDown && up.y + up.h <= canvas.y - m && offHud(up)) {
+            out.handUp = true;
+        } else if (beside.x >= m && offHud(beside)) {
+            out.handUp = false;
+            out.handBeside = true;
+        }
+    }
+    out.handRect = out.handBeside ? beside : out.handUp ? up : down;
     // The panel keeps clear of the target and of the hand standing on it.
     float top = clear.y, bottom = clear.y + clear.h, left = clear.x, right = clear.x + clear.w;
     if (hand.y > 0) {
-        top = std::min(top, out.handUp ? tip.y : tip.y - hand.y);
-        bottom = std::max(bottom, out.handUp ? tip.y + hand.y : tip.y);
-        left = std::min(left, tip.x - hand.x / 2);
-        right = std::max(right, tip.x + hand.x / 2);
+        const Rect& h = out.handRect;
+        top = std::min(top, h.y);
+        bottom = std::max(bottom, h.y + h.h);
+        left = std::min(left, h.x);
+        right = std::max(right, h.x + h.w);
     }
     const float x = clampInside(tip.x, panel.x / 2, canvas.x);
     auto clearOfHud = [&](float y) {
-        const Rect r{x - panel.x / 2, y - panel.y / 2, panel.x, panel.y};
-        return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return r.overlaps(a); });
+        return offHud({x - panel.x / 2, y - panel.y / 2, panel.x, panel.y});
     };
     const float aboveY = top - gap - panel.y / 2, belowY = bottom + gap + panel.y / 2;
     const bool roomAbove = top - m - gap >= panel.y, roomBelow = canvas.y - m - gap - bottom >= panel.y;
@@ -138,26 +157,52 @@ void GuideHint::Update() {
     }
     showParts(true, !onlyIdle);
     if (onlyIdle) return;
-    const Vec2 handSize = hand ? sizeOf(hand) : handRoom;
+    Vec2 handSize = hand ? kHandSize : handRoom;
     const float s = engine().ui().canvasScale();
     std::vector<Rect> hud;
     for (const ObjectRef& a : avoid)
         if (GameObject* o = a.get(); o && o != uiTarget.get())
             if (const auto r = engine().ui().screenRect(*o))
                 hud.push_back({r->x / s, r->y / s, r->w / s, r->h / s});
-    const HintPlacement p = placeHint(t->clear, t->tip, handSize, sizeOf(panel), canvas, hud);
+    Vec2 tip = t->tip;
+    GameObject* part = uncovered && uiTarget ? uiTarget->findChild(uncovered) : nullptr;
+    if (part)
+        if (const auto r = engine().ui().screenRect(*part)) {
+            const float below = (r->y + r->h) / s, bottom = t->clear.y + t->clear.h;
+            handSize = handSize * std::clamp((bottom - below) / handSize.y, 0.0f, 1.0f);
+            tip.y = std::clamp(below + handSize.y, tip.y, bottom);
+        }
+    const HintPlacement p = placeHint(t->clear, tip, handSize, sizeOf(panel), canvas, hud);
     if (GameObject* h = hand.get()) {
-        place(h, t->tip, {0.5f, p.handUp ? kTipUp : kTipDown});
+        const Vec2 pivot = p.handBeside ? Vec2{kTipSide, 0.5f}
+                                        : Vec2{0.5f, p.handUp ? kTipUp : kTipDown};
+        place(h, tip, pivot);
+        if (UiRect* r = h->get<UiRect>()) r->size = {p.handRect.w, p.handRect.h};
         if (GameObject* art = h->child(0))
-            if (auto* img = art->get<UiImage>()) img->sprite = p.handUp ? handUp : handDown;
-        // Level with the hand's palm, on whichever side has room for it.
+            if (auto* img = art->get<UiImage>())
+                img->sprite = p.handBeside ? handSide : p.handUp ? handUp : handDown;
         const Vec2 tagSize = sizeOf(tag);
-        const float y = t->tip.y + (p.handUp ? 0.6f : -0.6f) * handSize.y;
-        const bool right = t->tip.x + handSize.x / 2 + tagSize.x + kMargin <= canvas.x;
-        const float x = right ? t->tip.x + handSize.x * 0.35f : t->tip.x - handSize.x * 0.35f;
-        place(tag.get(), {x, y}, {right ? 0.0f : 1.0f, 0.5f});
+        if (p.handBeside) {
+            // Above the hand, ending at its palm: clear of the control above the target.
+            const float palm = tip.x - 0.6f * handSize.y;
+            const float x = clampInside(palm - tagSize.x / 2, tagSize.x / 2, canvas.x);
+            place(tag.get(), {x, p.handRect.y - tagSize.y / 2}, {0.5f, 0.5f});
+        } else {
+            // Level with the hand's palm, on whichever side has room for it; slid along the
+            // hand, away from the tip, off a HUD control it would cover.
+            const bool right = tip.x + handSize.x / 2 + tagSize.x + kMargin <= canvas.x;
+            const float x = right ? tip.x + handSize.x * 0.35f : tip.x - handSize.x * 0.35f;
+            const float left = right ? x : x - tagSize.x;
+            float y = tip.y + (p.handUp ? 0.6f : -0.6f) * handSize.y;
+            for (const Rect& a : hud)
+                if (Rect{left, y - tagSize.y / 2, tagSize.x, tagSize.y}.overlaps(a))
+                    y = p.handUp ? std::max(y, a.y + a.h + tagSize.y / 2)
+                                 : std::min(y, a.y - tagSize.y / 2);
+            y = std::clamp(y, p.handRect.y, p.handRect.y + p.handRect.h);
+            place(tag.get(), {x, y}, {right ? 0.0f : 1.0f, 0.5f});
+        }
     }
-    place(ring.get(), t->tip, {0.5f, 0.5f});
+    place(ring.get(), tip, {0.5f, 0.5f});
     place(panel.get(), p.panelCentre, {0.5f, 0.5f});
 }
 

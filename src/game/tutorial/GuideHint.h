@@ -17,15 +17,18 @@ namespace farm {
 
 /// Where a hint's parts go, in reference pixels of a canvas (origin top-left, y down).
 struct HintPlacement {
-    bool handUp = false;  ///< the hand points up from below the tip (no room above it)
+    bool handUp = false;      ///< the hand points up from below the tip (no room above it)
+    bool handBeside = false;  ///< the hand stands left of the tip, pointing right
+    Rect handRect;            ///< where the hand's art lies
     Vec2 panelCentre;
 };
 
 /// Places a panel of `panel` size beside `clear` (the target's area, which it must not
-/// cover), on a canvas of `canvas` size. The hand of `hand` size stands on `tip`, above it
-/// when there is room; the panel goes beyond the hand, or on the target's other side when
-/// that side lacks room or would cover one of `avoid` (the HUD's controls), or beside it; it
-/// always stays inside the canvas.
+/// cover), on a canvas of `canvas` size. The hand of upright `hand` size stands on `tip`,
+/// above it when there is room, else below it; where that would cover one of `avoid` (the
+/// HUD's controls), below or on its left if either is clear. The panel goes beyond the hand,
+/// or on the target's other side when that side lacks room or would cover one of `avoid`, or
+/// beside it; it always stays inside the canvas.
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
                         const std::vector<Rect>& avoid = {});
 
@@ -33,6 +36,7 @@ class GuideHint final : public Component {
 public:
     static constexpr float kMargin = 24;  ///< reference px kept free at the canvas edges
     static constexpr float kGap = 18;     ///< reference px between a panel and what it avoids
+    static constexpr Vec2 kHandSize{150, 190};  ///< the hand upright, reference px
 
     ObjectRef uiTarget;               ///< a screen control: it is the target while it shows
     ObjectRef worldTarget;            ///< else a map object, at its position plus `worldOffset`
@@ -58,6 +62,11 @@ public:
     bool onlyIdle = false;
     const char* handDown = "ui/guide_hand";
     const char* handUp = "ui/guide_hand_up";
+    const char* handSide = "ui/guide_hand_side";
+    /// The child of a screen target the hand leaves readable (a card's name): the tip moves
+    /// down the target until the hand pointing down clears it, and the hand shrinks to the
+    /// room below it on a target shrunk with its list.
+    const char* uncovered = nullptr;
 
     /// Points at a map point from now on (the previous targets are dropped).
     void pointAt(Vec3 world);

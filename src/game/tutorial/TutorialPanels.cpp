@@ -28,7 +28,6 @@ constexpr int kLowSortOrder = 1;      // above the HUD, under the shop and the w
 constexpr int kHighSortOrder = 8;     // above the shop and the warehouse, under the level-up
 constexpr int kOpeningSortOrder = 30; // the clouds cover everything while they part
 constexpr int kMapHandOrder = 9000;   // in the "move" layer: above every map object
-constexpr Vec2 kHandSize{150, 190};
 constexpr Vec2 kRingSize{170, 170};
 constexpr float kPanelWidth = 1040;
 // Within the narrowest canvas (1080 wide, upright) with its margins.
@@ -135,17 +134,18 @@ public:
 
     /// A screen hand, its art bobbing towards the target.
     GameObject& hand(GameObject& parent) {
-        GameObject& h = control(e_, "hand", parent, {0, 0}, {0, 0}, kHandSize);
+        GameObject& h = control(e_, "hand", parent, {0, 0}, {0, 0}, GuideHint::kHandSize);
         GameObject& art = filling(e_, "art", h);
         image(art, "ui/guide_hand", false);
         art.add<GuideBob>().offset = {0, -22, 0};
         return h;
     }
 
-    /// A small label riding beside a hand.
+    /// A small label riding beside a hand, as wide as its text (a little over 0.6 em a
+    /// character), so that it fits beside the HUD's right column on an upright phone.
     GameObject& tag(GameObject& parent, const std::string& message) {
         const float px = 40;
-        const float w = std::min(640.0f, float(characters(message)) * px * 0.7f + 2 * 28);
+        const float w = std::min(640.0f, float(characters(message)) * px * 0.62f + 2 * 28);
         GameObject& t = control(e_, "tag", parent, {0, 0}, {0, 0}, {w, 84});
         t.addName(parent.name() + ".tag");
         image(t, "ui/panel", false);
@@ -323,6 +323,7 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
     // Only a hand on the card: a label beside it would cover the next cards' names.
     GuideHint& pick = b.hint(high, "hdlaytrongshop");
     pick.hand = &b.hand(pick.gameObject());
+    pick.uncovered = "title";
     g.hdlaytrongshop = &pick.gameObject();
     // Its words are for the map, once the decoration is chosen: in the shop they would cover
     // the shop's own controls, and the hand says what to do there.

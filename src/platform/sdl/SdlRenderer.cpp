@@ -33,6 +33,15 @@ struct Placement {
     }
 };
 
+/// The rectangle with its edges on whole pixels. SDL's software renderer drops the fractions
+/// of a copy's destination, where a GPU samples them: on whole pixels both draw a sprite on
+/// the same pixels, so a headless frame shows what a window or a page shows.
+SDL_FRect wholePixels(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::max(1.f, std::round(r.x + r.w) - x0),
+            std::max(1.f, std::round(r.y + r.h) - y0)};
+}
+
 bool hasBorders(const SpriteInfo& info) {
     return info.slice[0] > 0 || info.slice[1] > 0 || info.slice[2] > 0 || info.slice[3] > 0;
 }
@@ -322,12 +331,13 @@ void SdlRenderer::drawCropped(const SpriteDraw& d, const ArtCache::Art& art) {
     }
     SDL_SetTextureColorMod(art.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(art.texture, c.a);
+    const SDL_FRect on = wholePixels(dst);
     if (d.rotation == 0 && !d.flipX) {
-        SDL_RenderCopyF(renderer_, art.texture, &src, &dst);
+        SDL_RenderCopyF(renderer_, art.texture, &src, &on);
         return;
     }
-    const SDL_FPoint centre{d.dest.x + d.pivot.x - dst.x, d.dest.y + d.pivot.y - dst.y};
-    SDL_RenderCopyExF(renderer_, art.texture, &src, &dst, d.rotation, &centre,
+    const SDL_FPoint centre{d.dest.x + d.pivot.x - on.x, d.dest.y + d.pivot.y - on.y};
+    SDL_RenderCopyExF(renderer_, art.texture, &src, &on, d.rotation, &centre,
                       d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
