@@ -333,8 +333,9 @@ TEST(HintPlacement, PanelsKeepClearOfTheTargetAndTheHandAndStayOnTheCanvas) {
             << c.what << ": the hand stands on the tip";
         for (const Rect& control : c.hud) {
             EXPECT_FALSE(handRect.overlaps(control)) << c.what << ": the hand covers a control";
-            if (c.panelOffHud)
+            if (c.panelOffHud) {
                 EXPECT_FALSE(placed.overlaps(control)) << c.what << ": the panel covers a control";
+            }
         }
         EXPECT_EQ(p.panelOffHud, c.panelOffHud) << c.what;
         EXPECT_FALSE(placed.overlaps(c.clear)) << c.what << ": covers the target";
@@ -420,6 +421,48 @@ TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSi
             keepsOff("hdBan");
             relaunch();
         }
+}
+
+TEST_F(FirstPlayGuideTest, AGuideHandBobsAlongTheWayItPointsAndStandsStillWithLessMotion) {
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        bool reducedMotion;
+        bool beside;  // the hand points sideways at the shop button
+    };
+    const Case cases[] = {
+        {"pointing down", {1280, 720}, false, false},
+        {"pointing sideways, upright", {720, 1280}, false, true},
+        {"sideways with less motion", {720, 1280}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wipeStore();
+        engine->ui().setScreenSize(c.screen);
+        engine->services().reducedMotion = c.reducedMotion;
+        launchFirstPlay();
+        advance(2.6);
+        for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
+        hd().tathd2di();
+        frames(1);
+        GameObject& art = *object("HuongDanbandau.hdbamshop").get<GuideHint>()->hand->child(0);
+        ASSERT_EQ(art.get<UiImage>()->sprite == std::string("ui/guide_hand_side"), c.beside);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (int i = 0; i < 60; ++i) {
+            frames(1);
+            const Vec3 at = art.localPosition();
+            minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+            minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+        }
+        const float alongX = maxX - minX, alongY = maxY - minY;
+        if (c.reducedMotion) {
+            EXPECT_EQ(alongX + alongY, 0) << "still";
+        } else {
+            EXPECT_GT(c.beside ? alongX : alongY, 10) << "bobs towards the target";
+            EXPECT_EQ(c.beside ? alongY : alongX, 0) << "and not across";
+        }
+        relaunch();
+    }
 }
 
 TEST_F(FirstPlayGuideTest, ShopHandsCoverNoOtherControlNorTheCardsName) {

@@ -1,9 +1,11 @@
 #include "game/tutorial/GuideHint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
+#include "game/tutorial/GuideBob.h"
 #include "platform/render/Camera.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/render/UiRect.h"
@@ -269,9 +271,15 @@ void GuideHint::Update() {
                                         : Vec2{0.5f, p.handUp ? kTipUp : kTipDown};
         place(h, tip, pivot);
         if (UiRect* r = h->get<UiRect>()) r->size = {p.handRect.w, p.handRect.h};
-        if (GameObject* art = h->child(0))
+        if (GameObject* art = h->child(0)) {
             if (auto* img = art->get<UiImage>())
                 img->sprite = p.handBeside ? handSide : p.handUp ? handUp : handDown;
+            // The hand bobs along the way it points.
+            if (auto* bob = art->get<GuideBob>()) {
+                const float reach = std::max(std::abs(bob->offset.x), std::abs(bob->offset.y));
+                bob->setOffset(p.handBeside ? Vec3{-reach, 0, 0} : Vec3{0, -reach, 0});
+            }
+        }
         const Vec2 tagSize = sizeOf(tag);
         if (p.handBeside) {
             // Above the hand, ending at its palm: clear of the control above the target.
