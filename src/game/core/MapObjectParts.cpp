@@ -13,6 +13,7 @@ constexpr float kAreaInset = 0.08f;  // of a cell, on every side
 constexpr float kClockScale = 0.72f;  // the badge art is 2.2 units wide: about one cell here
 // The time sits right of the clock face drawn in the badge's left part (art px / 100).
 constexpr Vec3 kTimeAt{0.3f, 0.01f, 0};
+constexpr Vec3 kBubbleItemAt{0, 0.355f, 0};  // the middle of the bubble's round, from its tip
 
 }  // namespace
 
@@ -27,6 +28,16 @@ GameObject& badge(Engine& e, const char* name, GameObject& parent, Vec3 at, cons
     o.setLocalPosition(at);
     o.add<SpriteRenderer>(art).order = kBadgeOrder;
     return o;
+}
+
+GameObject& readyBubble(Engine& e, const char* name, GameObject& parent, Vec3 tip,
+                        const std::string& item, float itemScale) {
+    GameObject& bubble = badge(e, name, parent, tip, "ui/ready_bubble");
+    GameObject& picture = badge(e, "item", bubble, kBubbleItemAt, item.c_str());
+    picture.get<SpriteRenderer>()->order = kBadgeOrder + 1;
+    picture.setLocalScale({itemScale, itemScale, 1});
+    bubble.setActive(false);
+    return bubble;
 }
 
 GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3 at) {
