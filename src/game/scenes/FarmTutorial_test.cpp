@@ -28,6 +28,17 @@ struct FirstPlayGuideTest : testkit::FarmSceneTest {
         store->setInt("kthd17", 0);
         launchFarm();
     }
+    /// A first play on a fresh save, in a window of `screen` at `textScale`.
+    void firstPlayAt(Vec2 screen, float textScale = 1) {
+        wipeStore();
+        engine->ui().setScreenSize(screen);
+        engine->ui().setControlScale(textScale);
+        launchFirstPlay();
+    }
+    static std::string at(Vec2 screen, float textScale) {
+        return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + " text " +
+               std::to_string(textScale);
+    }
     HuongDanbandau& hd() { return *HuongDanbandau::Instance(); }
     FirstPlayGuide& guide() { return *engine->findAny("HuongDanbandau")->get<FirstPlayGuide>(); }
     GameObject& object(const std::string& name) {
@@ -390,12 +401,8 @@ TEST_F(FirstPlayGuideTest, GuidePanelsNeverCoverWhatTheyPointAtOnAnyScreen) {
 TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSize) {
     for (Vec2 screen : {Vec2{800, 600}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}})
         for (float textScale : {1.f, 1.25f, 1.5f}) {
-            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
-                         " text " + std::to_string(textScale));
-            wipeStore();
-            engine->ui().setScreenSize(screen);
-            engine->ui().setControlScale(textScale);
-            launchFirstPlay();
+            SCOPED_TRACE(at(screen, textScale));
+            firstPlayAt(screen, textScale);
             advance(6);  // the gift's video is ready: its button shows too
             ASSERT_TRUE(object("ControlAdvertisement.GiftButton").shown());
             std::vector<std::pair<std::string, Rect>> hud;
@@ -437,10 +444,8 @@ TEST_F(FirstPlayGuideTest, AGuideHandBobsAlongTheWayItPointsAndStandsStillWithLe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wipeStore();
-        engine->ui().setScreenSize(c.screen);
+        firstPlayAt(c.screen);
         engine->services().reducedMotion = c.reducedMotion;
-        launchFirstPlay();
         advance(2.6);
         for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
         hd().tathd2di();
@@ -473,12 +478,8 @@ TEST_F(FirstPlayGuideTest, ShopHandsCoverNoOtherControlNorTheCardsName) {
                                   "HuongDanbandau.bathuongdangietthu"};
     for (Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}})
         for (float textScale : {1.f, 1.5f}) {
-            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
-                         " text " + std::to_string(textScale));
-            wipeStore();
-            engine->ui().setScreenSize(screen);
-            engine->ui().setControlScale(textScale);
-            launchFirstPlay();
+            SCOPED_TRACE(at(screen, textScale));
+            firstPlayAt(screen, textScale);
             advance(2.6);
             for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
             hd().tathd2di();
