@@ -86,7 +86,7 @@ std::optional<Vec2> clearSpot(Vec2 size, Vec2 canvas, Vec2 near, std::span<const
 }  // namespace
 
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
-                        const std::vector<Rect>& avoid) {
+                        const std::vector<Rect>& avoid, bool anywhere) {
     const float m = GuideHint::kMargin, gap = GuideHint::kGap;
     auto offHud = [&](const Rect& r) {
         return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return r.overlaps(a); });
@@ -133,7 +133,7 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
             out.panelOffHud = keepOffHud || clearOfHud(out.panelCentre.y);
             return out;
         }
-        if (!keepOffHud) break;
+        if (!keepOffHud || !anywhere) continue;
         // Neither side of the target has room off the HUD: the free place nearest the tip,
         // beside the target or between the HUD's controls.
         const Rect busy[] = {clear, hand.y > 0 ? out.handRect : clear};
@@ -206,16 +206,19 @@ HintPlacement GuideHint::placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 hand
     };
     std::vector<Vec2> forms{rect ? builtPanel_ : Vec2{0, 0}};
     forms.insert(forms.end(), panelForms.begin(), panelForms.end());
+    // Beside the target reads best, smaller or narrower; anywhere else only after that.
     const float least = leastPanelScale();
-    for (const Vec2& form : forms)
-        for (float k = 1; k >= least - 1e-4f; k -= kShrinkStep) {
-            const HintPlacement placed = placeHint(t.clear, tip, handSize, form * k, canvas, hud);
-            if (placed.panelOffHud) {
-                take(form, k);
-                return placed;
+    for (bool anywhere : {false, true})
+        for (const Vec2& form : forms)
+            for (float k = 1; k >= least - 1e-4f; k -= kShrinkStep) {
+                const HintPlacement placed =
+                    placeHint(t.clear, tip, handSize, form * k, canvas, hud, anywhere);
+                if (placed.panelOffHud) {
+                    take(form, k);
+                    return placed;
+                }
+                if (!rect) break;
             }
-            if (!rect) return placed;
-        }
     take(forms.front(), 1);
     return placeHint(t.clear, tip, handSize, forms.front(), canvas, hud);
 }

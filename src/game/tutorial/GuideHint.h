@@ -29,11 +29,11 @@ struct HintPlacement {
 /// above it when there is room, else below it; where that would cover one of `avoid` (the
 /// HUD's controls), below or on its left if either is clear. The panel goes beyond the hand,
 /// or on the target's other side when that side lacks room or would cover one of `avoid`;
-/// failing both, at the place nearest the tip that is clear of the target, the hand and
-/// `avoid`; failing that too, above or below over the HUD, or beside the target. It always
-/// stays inside the canvas.
+/// failing both (and when `anywhere`), at the place nearest the tip that is clear of the
+/// target, the hand and `avoid`; failing that too, above or below over the HUD, or beside the
+/// target. It always stays inside the canvas.
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
-                        const std::vector<Rect>& avoid = {});
+                        const std::vector<Rect>& avoid = {}, bool anywhere = true);
 
 class GuideHint final : public Component {
 public:
@@ -98,7 +98,8 @@ private:
     /// The smallest scale the panel may be drawn at now (1 when it may not shrink).
     float leastPanelScale() const;
     /// The panel's placement: as built if that keeps off the HUD, else in the first of its
-    /// forms, at the largest scale allowed, that does. The panel takes that form and scale.
+    /// forms, at the largest scale allowed, that does above or below the target, else
+    /// anywhere. The panel takes that form and scale.
     HintPlacement placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 handSize,
                                      const std::vector<Rect>& hud);
     Vec2 builtPanel_, builtText_;  // the panel's and its text's sizes as built

@@ -116,6 +116,7 @@ public:
         // Never wider than the room between the HUD's side buttons: at the larger text sizes
         // the canvas is narrower than the panels are drawn for, and the text then takes more
         // lines instead of running under the buttons.
+        const float wanted = width;
         width = std::min(width, e_.ui().canvasSize().x - 2 * (kHudSide + GuideHint::kMargin));
         // A guide's text is large already: at the larger text sizes it grows only so far, so
         // that the panel still finds room beside what it points at on a small window.
@@ -129,8 +130,11 @@ public:
         if (GuideHint* hint = parent.get<GuideHint>()) {
             hint->panelTextPx = px;
             hint->panelTextLeastPx = asked;
-            // Narrower shapes, for a small window where the panel may find no room beside its
-            // target otherwise.
+            // Other shapes, for a small window where the panel may find no room beside its
+            // target otherwise: as wide as the canvas where no side button stands beside it
+            // (the hint keeps it off them), then narrower ones.
+            const float widest = std::min(wanted, e_.ui().canvasSize().x - 2 * GuideHint::kMargin);
+            if (widest > width) hint->panelForms.push_back({widest, heightAt(widest)});
             for (float share : kNarrowerPanels) {
                 const float w = std::max(kNarrowestPanel, width * share);
                 if (w < width) hint->panelForms.push_back({w, heightAt(w)});
