@@ -22,6 +22,7 @@ constexpr float kTipSide = 0.979f;
 // Below the HUD's two top rows (the help, gift and settings buttons end at 234): where a
 // panel waits while its target is away.
 constexpr float kTopRow = 250;
+constexpr float kUpTipShare = 0.85f;  // of a screen target's height, where a hand from below points
 constexpr float kShrinkStep = 0.02f;  // of a panel's size, tried in turn to keep off the HUD
 
 float clampInside(float v, float half, float length) {
@@ -268,7 +269,13 @@ void GuideHint::Update() {
             handSize = handSize * std::clamp((bottom - below) / handSize.y, 0.0f, 1.0f);
             tip.y = std::clamp(below + handSize.y, tip.y, bottom);
         }
-    const HintPlacement p = placeKeepingOffHud(*t, tip, handSize, hud);
+    HintPlacement p = placeKeepingOffHud(*t, tip, handSize, hud);
+    if (p.handUp && uiTarget && !part) {
+        // From below, the fingertip rests near the control's lower edge: its label stays
+        // readable above it.
+        tip.y = t->clear.y + t->clear.h * kUpTipShare;
+        p = placeKeepingOffHud(*t, tip, handSize, hud);
+    }
     if (GameObject* h = hand.get()) {
         const Vec2 pivot = p.handBeside ? Vec2{kTipSide, 0.5f}
                                         : Vec2{0.5f, p.handUp ? kTipUp : kTipDown};

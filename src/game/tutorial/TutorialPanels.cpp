@@ -356,6 +356,9 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
     g.hddatvattrangtri = &place.gameObject();
     GuideHint& factory = b.hint(high, "hd3");
     factory.uiTarget = e.findAny("ShopCs.bttab[2]");
+    // Inside the shop: the hand and the words keep off its other tabs and its close button.
+    for (const char* other : {"ShopCs.bttab[0]", "ShopCs.bttab[1]", "ShopCs.BtX"})
+        if (GameObject* control = e.findAny(other)) factory.avoid.emplace_back(control);
     factory.hand = &b.hand(factory.gameObject());
     factory.panel = &b.panel(factory.gameObject(), b.say("tutorial.factory"), kTextPx);
     g.hd3 = &factory.gameObject();
