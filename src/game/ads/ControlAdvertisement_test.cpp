@@ -50,11 +50,11 @@ TEST_F(GiftControl, TextsFollowTheDeviceLanguage) {
         const char* congratulate;
         const char* noVideo;
     } cases[] = {
-        {"English", "Watch a short video for a gift of 300 coins? Gifts left today: 4",
+        {"English", "Watch a short video for a gift of 300 coins?\nGifts left today: 4",
          "Congratulations!", "No video is ready. Check your internet connection."},
-        {"Vietnamese", "Xem một video ngắn để nhận quà 300 xu? Lượt quà còn lại hôm nay: 4",
+        {"Vietnamese", "Xem một video ngắn để nhận quà 300 xu?\nLượt quà còn lại hôm nay: 4",
          "Chúc mừng!", "Chưa có video nào. Hãy kiểm tra kết nối internet."},
-        {"French", "Watch a short video for a gift of 300 coins? Gifts left today: 4",
+        {"French", "Watch a short video for a gift of 300 coins?\nGifts left today: 4",
          "Congratulations!", "No video is ready. Check your internet connection."},
     };
     for (const Case& c : cases) {

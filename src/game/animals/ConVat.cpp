@@ -37,6 +37,7 @@ void ConVat::OnEnable() {
 
 void ConVat::setState(int state) {
     idgiaidoan = state;
+    showReady();
     ManagerGame* mg = ManagerGame::Instance();
     if (!mg || !mg->checkCell(idme, "animal")) return;
     mg->idGiaidoan[size_t(idme)] = state;
@@ -56,6 +57,7 @@ void ConVat::chay(int id) {
         idgiaidoan = kHungry;
         return;
     }
+    showReady();
     if (idgiaidoan == kReady) {
         if (aniMe) aniMe->play(nameani[kReady]);
     } else if (idgiaidoan == kProducing) {
@@ -85,6 +87,12 @@ Sequence ConVat::chaytimeclock() {
         co_await wait(1);
         --timeclock;
     }
+}
+
+// The proud look and the sparkle alone would tell a ready animal by motion only, and for a
+// moment: the bubble stays until the product is collected.
+void ConVat::showReady() {
+    if (GameObject* marker = readyMarker.get()) marker->setActive(idgiaidoan == kReady);
 }
 
 // ---- feeding -----------------------------------------------------------------------------------

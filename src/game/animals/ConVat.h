@@ -33,6 +33,7 @@ public:
     ObjectRef thucan;   ///< the pen's feed trough
     Template sp;        ///< product pop-up; its first child shows `imgsp`
     std::string imgsp;  ///< the product's picture
+    ObjectRef readyMarker;  ///< a bubble with the product in it, shown while ready
     int idamthanh = 0;  ///< the sound of a press
     Template xeng;      ///< shovel effect
 
@@ -58,7 +59,8 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
 
 private:
-    void setState(int state);  // memory and the cell's record
+    void setState(int state);  // memory, the cell's record and the ready bubble
+    void showReady();
     void collect();
     Sequence chaytimeclock();
     Sequence delayXucdat(Vec3 at);

@@ -31,6 +31,8 @@ constexpr float kFloor = 0.06f;
 // An animal's area, from its feet: the centre of its cell lies inside it, no other cell's.
 constexpr BoxShape kAnimalArea{{0.8f, 0.8f}, {0, 0.3f}};
 constexpr Vec3 kClockAt{0, 1.0f, 0};
+constexpr Vec3 kReadyAt{0.3f, 0.85f, 0};  // the ready bubble's tip, over the animal's back
+constexpr float kReadyItemScale = 0.45f;  // the product's 96 px picture in the bubble
 constexpr int kPopupOrder = 5000;
 constexpr Vec2 kTroughSize{470, 200};
 constexpr Vec3 kTroughOver{0, 1.9f, 0};  // the trough stands over the pen's roof
@@ -134,6 +136,8 @@ Template penTemplate(const GameContent& content, int kind) {
                     a.add<Collider>(kAnimalArea, true);
                     a.add<SpriteAnimator>().clips = animalClips(animal.sprite);
                     GameObject& clock = countdownClock(e, "ConVat.dongho", a, kClockAt);
+                    GameObject& ready = readyBubble(e, "ConVat.readyMarker", a, kReadyAt,
+                                                    product, kReadyItemScale);
                     ConVat& v = a.add<ConVat>();
                     v.idthucan = animal.feed;
                     v.idsp = animal.product;
@@ -144,6 +148,7 @@ Template penTemplate(const GameContent& content, int kind) {
                     v.thucan = troughPanel;
                     v.sp = popup;
                     v.imgsp = product;
+                    v.readyMarker = &ready;
                     v.idamthanh = 6;  // the selection chirp
                     v.xeng = shovel;
                     pen.ltBo[size_t(i)] = &a;

@@ -28,6 +28,7 @@ struct RunFlags {
     bool onMusic = true;          ///< BtMusic.onMusic: the music plays
     bool soundOn = true;          ///< BtVolumm.on: the sound effects play
     bool checkdoiqua = false;     ///< ControllerShowThongbao.checkdoiqua: the video offer taken
+    bool settingsReopen = false;  ///< the next scene opens its settings row at once
 };
 
 class FarmRun {

@@ -1,6 +1,8 @@
 #pragma once
 // Pieces that the templates of placed objects share: the cell-sized area, the badges drawn
 // above every object of the map, the countdown clock and the move marker.
+#include <string>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 
@@ -15,6 +17,12 @@ PolygonShape cellArea();
 
 /// A child `name` of `parent` at `at`, drawing `art` above the map's objects.
 GameObject& badge(Engine& e, const char* name, GameObject& parent, Vec3 at, const char* art);
+
+/// The bubble that tells an object is ready to collect, a child `name` of `parent` with its tip
+/// at `tip`: it holds `item`'s picture at `itemScale` (its first child), so readiness is told
+/// by a shape and a picture, not by a colour alone. Starts off.
+GameObject& readyBubble(Engine& e, const char* name, GameObject& parent, Vec3 tip,
+                        const std::string& item, float itemScale);
 
 /// The countdown clock (DongHoAllGame with its badge and time), a child named `name` of
 /// `parent` at `at`; starts off.

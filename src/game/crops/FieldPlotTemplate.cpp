@@ -15,7 +15,6 @@ namespace {
 constexpr Vec3 kLoadAt{0, 0.62f, 0};   // the hoe badge, over the soil
 constexpr Vec3 kClockAt{0, 1.05f, 0};  // the clock, over a grown crop
 constexpr Vec3 kReadyAt{0.35f, 1.05f, 0};     // the ready bubble's tip, over the crop's right
-constexpr Vec3 kReadyCropAt{0, 0.355f, 0};    // the crop inside the bubble
 constexpr float kReadyCropScale = 0.45f;
 
 }  // namespace
@@ -33,11 +32,8 @@ Template fieldPlotTemplate(const GameContent& content) {
                 GameObject& load = badge(e, "RuongCS.load", root, kLoadAt, "plots/till_indicator");
                 load.setActive(false);
                 GameObject& clock = countdownClock(e, "RuongCS.Clock", root, kClockAt);
-                GameObject& ready = badge(e, "RuongCS.readyMarker", root, kReadyAt, "ui/ready_bubble");
-                GameObject& crop = badge(e, "crop", ready, kReadyCropAt, "");
-                crop.get<SpriteRenderer>()->order = kBadgeOrder + 1;
-                crop.setLocalScale({kReadyCropScale, kReadyCropScale, 1});
-                ready.setActive(false);
+                GameObject& ready =
+                    readyBubble(e, "RuongCS.readyMarker", root, kReadyAt, "", kReadyCropScale);
 
                 root.add<MoveObjAll>().imgmuiten = moveMarker();
                 RuongCS& plot = root.add<RuongCS>();

@@ -15,7 +15,6 @@ namespace {
 constexpr BoxShape kCanopy{{1.4f, 1.6f}, {0, 1.0f}};
 constexpr Vec3 kClockAt{0, 2.1f, 0};
 constexpr Vec3 kMarkerAt{0.45f, 1.6f, 0};  // the bubble's tip, on the crown's top right
-constexpr Vec3 kMarkerFruitAt{0, 0.355f, 0};  // the fruit inside the bubble
 constexpr double kEffectSeconds = 0.9;
 constexpr double kFlightSeconds = 0.7;
 constexpr int kEffectOrder = 5000;  // above everything on the map
@@ -64,11 +63,8 @@ Template fruitTreeTemplate(const KindDef& kind) {
                 tree.add<SpriteRenderer>(looks[0]);
                 GameObject& clock = countdownClock(e, "CayAnQua.Clock", root, kClockAt);
 
-                GameObject& marker = badge(e, "GocCayAnQua.readyMarker", root, kMarkerAt,
-                                           "ui/ready_bubble");
-                badge(e, "fruit", marker, kMarkerFruitAt, rules.fruit.c_str()).get<SpriteRenderer>()
-                    ->order = kBadgeOrder + 1;
-                marker.setActive(false);
+                GameObject& marker =
+                    readyBubble(e, "GocCayAnQua.readyMarker", root, kMarkerAt, rules.fruit, 1);
 
                 GocCayAnQua& base = root.add<GocCayAnQua>();
                 base.boxtren = &canopy;

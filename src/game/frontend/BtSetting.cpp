@@ -1,6 +1,7 @@
 #include "game/frontend/BtSetting.h"
 
 #include "game/core/FarmHooks.h"
+#include "game/core/FarmRun.h"
 #include "platform/render/UiButton.h"
 #include "platform/scene/Engine.h"
 
@@ -11,6 +12,17 @@ constexpr double kPopSeconds = 0.1;
 constexpr double kRestSeconds = 0.4;
 constexpr Vec3 kPoppedScale{1.1f, 1.1f, 1};
 }  // namespace
+
+void BtSetting::Start() {
+    bool& reopen = FarmRun::of(engine()).flags.settingsReopen;
+    if (!reopen) return;
+    reopen = false;
+    GameObject* row = objbt.get();
+    if (!row || !pos[0]) return;
+    check = true;
+    row->setLocalPosition(pos[0]->localPosition());
+    row->setActive(true);
+}
 
 void BtSetting::click() {
     engine().tweens().add(gameObject(), TweenManager::Property::LocalScale, kPoppedScale,
@@ -53,6 +65,12 @@ void BtSetting::slideTo(const ObjectRef& marker) {
     engine().tweens().killAllOf(*row);
     engine().tweens().add(*row, TweenManager::Property::LocalPosition, marker->localPosition(),
                           kSlideSeconds, Ease::OutBounce, engine().scheduler().now());
+}
+
+void rebuildForSetting(Engine& e) {
+    farmHooks().playSound(2, 0);
+    FarmRun::of(e).flags.settingsReopen = true;
+    e.loadScene(e.sceneIndex());
 }
 
 }  // namespace farm

@@ -18,6 +18,9 @@ public:
     std::array<ObjectRef, 2> pos;
     bool check = false;  ///< true while the row is open
 
+    /// Before the first frame: opens the row where it stands open, with no slide, when the
+    /// scene was built again for a setting changed in it.
+    void Start() override;
     /// The button: a UiButton on this object.
     void click();
 
@@ -26,5 +29,10 @@ private:
     Sequence hitbt();
     void slideTo(const ObjectRef& marker);
 };
+
+/// Builds the scene again for a setting changed in its row (language, text size, motion), as
+/// a relaunch would, so that every control and text is made for it; the row is open again in
+/// the new scene, since the player is still adjusting.
+void rebuildForSetting(Engine& engine);
 
 }  // namespace farm

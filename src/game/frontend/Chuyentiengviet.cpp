@@ -1,7 +1,7 @@
 #include "game/frontend/Chuyentiengviet.h"
 
 #include "game/core/PlayerSettings.h"
-#include "game/frontend/ControllerSound.h"
+#include "game/frontend/BtSetting.h"
 #include "platform/device/Log.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/scene/Engine.h"
@@ -19,15 +19,14 @@ void Chuyentiengviet::Awake() {
 }
 
 void Chuyentiengviet::switchLanguage() {
-    if (ControllerSound* s = ControllerSound::sound()) s->Sound2(0);
     const Language next = languageFromName(engine().services().language) == Language::Vietnamese
                               ? Language::English
                               : Language::Vietnamese;
     PlayerSettings(engine()).setLanguage(next);
     engine().services().language = languageName(next);
-    // The panels pick their texts as they are built: building the scene again, as a relaunch
-    // would, renews every one of them. Everything it shows is kept in the store.
-    engine().loadScene(engine().sceneIndex());
+    // The panels pick their texts as they are built: building the scene again renews every
+    // one of them. Everything it shows is kept in the store.
+    rebuildForSetting(engine());
 }
 
 }  // namespace farm

@@ -13,6 +13,7 @@
 #include "kits/FarmSceneTestKit.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteAnimator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiGraphic.h"
 
 namespace farm {
@@ -355,9 +356,13 @@ TEST_F(PenTest, AFedAnimalProducesShowsItsTimeAndIsCollectedOnce) {
     fastForward(hen.timept + 1);
     EXPECT_EQ(hen.idgiaidoan, ConVat::kReady);
     EXPECT_EQ(pen.ltBo[2]->get<SpriteAnimator>()->playing(), hen.nameani[2]);
+    ASSERT_TRUE(hen.readyMarker->activeSelf()) << "a bubble tells it is ready";
+    EXPECT_EQ(hen.readyMarker->child(0)->get<SpriteRenderer>()->sprite,
+              content.animalProducts()[0].icon);
     const int exp = stored("expnow", 0);
     tap(animalAt(pen, 2));
     EXPECT_EQ(stored("nbchuong0"), 1) << "one egg";
+    EXPECT_FALSE(hen.readyMarker->activeSelf()) << "and goes with the egg";
     EXPECT_EQ(stored("expnow", 0), exp + content.animals()[0].exp);
     EXPECT_EQ(stored("idgiaidoan103"), ConVat::kHungry);
     tap(animalAt(pen, 2));

@@ -1,6 +1,7 @@
 // The farm's screen at the window sizes players use: every control and dialog inside the
 // window, the opening view of the whole map, the shovel button's toggle, and reward floaters
 // that start where the reward was earned and end on their counter.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,9 @@
 #include "game/core/ShopLayout.h"
 #include "kits/FarmSceneTestKit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/RenderTestScene.h"
+#include "platform/render/SpriteCatalog.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -85,6 +89,47 @@ TEST_F(FarmScreensTest, EveryControlAndDialogLiesInsideTheWindow) {
         EXPECT_TRUE(inside(rectOf("ConTrollerExpLv.Dailog"), size));
         relaunch();
     }
+}
+
+TEST_F(FarmScreensTest, TheQuestionsAndMessagesFitTheWindowAtEveryTextSize) {
+    struct Dialog {
+        const char* what;
+        std::function<void()> open;
+        std::vector<std::string> parts;  // each inside the window; "object>child" for a child
+    };
+    const Dialog dialogs[] = {
+        {"the exit box", [this] { engine->input().keyPressed("escape"); },
+         {"Home_BoxExit.boxExit>panel", "Home_Button_Yes.clickYesss", "Home_Button_No.clickNoooo"}},
+        {"the thank-you card",
+         [this] { engine->findAny("Home_Button_Yes.ThankYou")->setActive(true); },
+         {"Home_Button_Yes.ThankYou>panel"}},
+        {"the gift's question",
+         [this] { engine->findAny("ControlAdvertisement.DlogQuestion")->setActive(true); },
+         {"ControlAdvertisement.QuestionText", "ControlAdvertisement.ButtonYes",
+          "ControlAdvertisement.ButtonNo"}},
+        {"the coins-short offer and its message", [] { farmHooks().message(0); },
+         {"ControllerShowThongbao.ClickYes", "ControllerShowThongbao.ClickNo",
+          "ControllerShowThongbao.box"}},
+    };
+    for (Vec2 size : kSizes)
+        for (float textScale : {1.f, 1.5f})
+            for (const Dialog& d : dialogs) {
+                SCOPED_TRACE(at(size) + " text " + std::to_string(textScale) + ": " + d.what);
+                engine->ui().setControlScale(textScale);
+                launchAt(size);
+                d.open();
+                advance(1);
+                for (const std::string& part : d.parts) {
+                    const size_t cut = part.find('>');
+                    GameObject* o = engine->findAny(part.substr(0, cut));
+                    if (o && cut != std::string::npos) o = o->findChild(part.substr(cut + 1));
+                    ASSERT_TRUE(o) << part;
+                    const auto r = engine->ui().screenRect(*o);
+                    ASSERT_TRUE(r) << part << " is shown";
+                    EXPECT_TRUE(inside(*r, size)) << part;
+                }
+                relaunch();
+            }
 }
 
 TEST_F(FarmScreensTest, LandscapeOpensOnTheWholeMapUprightCloseUpWithEveryCellAPanAway) {
@@ -245,6 +290,70 @@ TEST_F(FarmScreensTest, WithLessMotionAFloaterStandsWhereTheRewardWasEarnedThenG
     EXPECT_EQ(*engine->ui().screenRect(*floater.get()), at) << "it has not moved";
     advance(0.2);
     EXPECT_FALSE(floater) << "gone when it would have reached the counter";
+}
+
+// With less motion, the shop, the warehouse and the level-up dialog (a pop, a slide and a
+// scale from nothing) open by fading in where they stand, and close by fading out there
+// while taps pass through to what lies under.
+TEST_F(FarmScreensTest, WithLessMotionPanelsFadeInAndOutWhereTheyStand) {
+    SpriteCatalog art = SpriteCatalog::load(FARM_DATA_DIR "/art");
+    engine->ui().setCatalog(&art);
+    struct Case {
+        const char* panel;
+        std::function<void()> open, close;
+    } cases[] = {
+        {"ShopCs.dailog", [] { ShopCs::Instance()->ClickBtShop(); },
+         [] { ShopCs::Instance()->BtX(); }},
+        {"DaiLogMainHouse.dailog", [] { DaiLogMainHouse::Instance()->showdailog(); },
+         [] { DaiLogMainHouse::Instance()->BtX(); }},
+        {"ConTrollerExpLv.Dailog", [] { ConTrollerExpLv::Instance()->addExp(100); },
+         [] { ConTrollerExpLv::Instance()->BtXClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        launchAt({1280, 720});
+        engine->services().reducedMotion = true;
+        frames(1);
+        GameObject* panel = engine->findAny(c.panel);
+        ASSERT_TRUE(panel);
+        // The panel's first picture, whatever holds it.
+        const UiImage* image = panel->getInChildren<UiImage>();
+        ASSERT_TRUE(image);
+        const GameObject& picture = image->gameObject();
+        const std::string look = image->sprite;
+        // The alpha of the panel's own picture in this frame, or -1 when it draws none.
+        auto drawnAlpha = [&](Rect at) {
+            float alpha = -1;
+            for (const DrawCommand& d : buildDrawList(*engine, art).commands)
+                if (auto* s = std::get_if<SpriteDraw>(&d.item);
+                    s && s->sprite == look && testing::nearRect(s->dest, at, 0.5f))
+                    alpha = s->color.a;
+            return alpha;
+        };
+        c.open();
+        frames(1);
+        const Rect place = *engine->ui().screenRect(picture);
+        std::vector<float> opening;
+        for (int i = 0; i < 14; ++i) {
+            opening.push_back(drawnAlpha(place));
+            EXPECT_TRUE(testing::nearRect(*engine->ui().screenRect(picture), place)) << i;
+            frames(1);
+        }
+        EXPECT_TRUE(std::is_sorted(opening.begin(), opening.end())) << ::testing::PrintToString(opening);
+        EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [](float a) { return a > 0 && a < 1; }))
+            << ::testing::PrintToString(opening);
+        EXPECT_FLOAT_EQ(opening.back(), 1);
+
+        c.close();
+        frames(2);
+        const float closing = drawnAlpha(place);
+        EXPECT_GT(closing, 0);
+        EXPECT_LT(closing, 1);
+        const GameObject* hit = engine->ui().hitTest(centre(place));
+        EXPECT_FALSE(hit && (hit == panel || hit->isDescendantOf(*panel))) << "it is going";
+        advance(0.3);
+        EXPECT_EQ(drawnAlpha(place), -1) << "gone once faded";
+    }
 }
 
 TEST_F(FarmScreensTest, TheExperienceBarShowsItsNumbersWhileThePointerRestsOnIt) {

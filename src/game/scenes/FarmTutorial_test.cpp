@@ -28,6 +28,17 @@ struct FirstPlayGuideTest : testkit::FarmSceneTest {
         store->setInt("kthd17", 0);
         launchFarm();
     }
+    /// A first play on a fresh save, in a window of `screen` at `textScale`.
+    void firstPlayAt(Vec2 screen, float textScale = 1) {
+        wipeStore();
+        engine->ui().setScreenSize(screen);
+        engine->ui().setControlScale(textScale);
+        launchFirstPlay();
+    }
+    static std::string at(Vec2 screen, float textScale) {
+        return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + " text " +
+               std::to_string(textScale);
+    }
     HuongDanbandau& hd() { return *HuongDanbandau::Instance(); }
     FirstPlayGuide& guide() { return *engine->findAny("HuongDanbandau")->get<FirstPlayGuide>(); }
     GameObject& object(const std::string& name) {
@@ -301,6 +312,7 @@ TEST(HintPlacement, PanelsKeepClearOfTheTargetAndTheHandAndStayOnTheCanvas) {
         Vec2 tip, canvas;
         bool handUp, handBeside;
         std::vector<Rect> hud;  // controls the hand keeps off
+        bool panelOffHud = true;  // and the panel too: false where no place is free of them
     };
     const Vec2 hand{150, 190}, panel{1040, 300};
     const Case cases[] = {
@@ -316,7 +328,9 @@ TEST(HintPlacement, PanelsKeepClearOfTheTargetAndTheHandAndStayOnTheCanvas) {
         {"a button under another: the hand points up", {900, 500, 150, 80}, {975, 540},
          {1920, 1080}, true, false, {{900, 340, 150, 150}}},
         {"the shop under the order board, upright: the hand beside", {894, 1734, 156, 156},
-         {972, 1812}, {1080, 1920}, false, true, {{894, 1558, 156, 156}}},
+         {972, 1812}, {1080, 1920}, false, true, {{894, 1558, 156, 156}}, false},
+        {"no room above, a bar below: the panel beside, clear of the bar", {100, 400, 150, 80},
+         {175, 440}, {1920, 1080}, false, false, {{0, 540, 1920, 200}}},
     };
     for (const Case& c : cases) {
         const HintPlacement p = placeHint(c.clear, c.tip, hand, panel, c.canvas, c.hud);
@@ -328,8 +342,13 @@ TEST(HintPlacement, PanelsKeepClearOfTheTargetAndTheHandAndStayOnTheCanvas) {
         EXPECT_TRUE(c.tip.x >= handRect.x && c.tip.x <= handRect.x + handRect.w &&
                     c.tip.y >= handRect.y && c.tip.y <= handRect.y + handRect.h)
             << c.what << ": the hand stands on the tip";
-        for (const Rect& control : c.hud)
+        for (const Rect& control : c.hud) {
             EXPECT_FALSE(handRect.overlaps(control)) << c.what << ": the hand covers a control";
+            if (c.panelOffHud) {
+                EXPECT_FALSE(placed.overlaps(control)) << c.what << ": the panel covers a control";
+            }
+        }
+        EXPECT_EQ(p.panelOffHud, c.panelOffHud) << c.what;
         EXPECT_FALSE(placed.overlaps(c.clear)) << c.what << ": covers the target";
         EXPECT_FALSE(placed.overlaps(handRect)) << c.what << ": covers the hand";
         EXPECT_GE(placed.x, 0) << c.what;
@@ -379,6 +398,78 @@ TEST_F(FirstPlayGuideTest, GuidePanelsNeverCoverWhatTheyPointAtOnAnyScreen) {
     }
 }
 
+TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSize) {
+    for (Vec2 screen : {Vec2{800, 600}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}})
+        for (float textScale : {1.f, 1.25f, 1.5f}) {
+            SCOPED_TRACE(at(screen, textScale));
+            firstPlayAt(screen, textScale);
+            advance(6);  // the gift's video is ready: its button shows too
+            ASSERT_TRUE(object("ControlAdvertisement.GiftButton").shown());
+            std::vector<std::pair<std::string, Rect>> hud;
+            for (GameObject* c : object("HUD").children())
+                if (c->shown() && c->get<UiRect>()) hud.emplace_back(c->name(), rectOf(*c));
+            for (const char* other : {"BtSetting.click", "HuongDanbandau.bathuongdangietthu"})
+                hud.emplace_back(other, rectOf(object(other)));
+            auto keepsOff = [&](const char* field) {
+                GameObject& panel = *object(std::string("HuongDanbandau.") + field)
+                                         .get<GuideHint>()->panel.get();
+                ASSERT_TRUE(panel.shown()) << field;
+                const Rect r = rectOf(panel);
+                for (const auto& [name, control] : hud)
+                    EXPECT_FALSE(r.overlaps(control)) << field << " covers " << name;
+            };
+            keepsOff("dailog1");
+            const Vec3 cell = cellObject(kTutorialCell).position();
+            hd().HdThuHoach(cell);
+            advance(1.2);
+            keepsOff("hdthuhoach");
+            hd().tathdthuhoach();
+            advance(1.2);
+            keepsOff("hdBan");
+            relaunch();
+        }
+}
+
+TEST_F(FirstPlayGuideTest, AGuideHandBobsAlongTheWayItPointsAndStandsStillWithLessMotion) {
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        bool reducedMotion;
+        bool beside;  // the hand points sideways at the shop button
+    };
+    const Case cases[] = {
+        {"pointing down", {1280, 720}, false, false},
+        {"pointing sideways, upright", {720, 1280}, false, true},
+        {"sideways with less motion", {720, 1280}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        firstPlayAt(c.screen);
+        engine->services().reducedMotion = c.reducedMotion;
+        advance(2.6);
+        for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
+        hd().tathd2di();
+        frames(1);
+        GameObject& art = *object("HuongDanbandau.hdbamshop").get<GuideHint>()->hand->child(0);
+        ASSERT_EQ(art.get<UiImage>()->sprite == std::string("ui/guide_hand_side"), c.beside);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (int i = 0; i < 60; ++i) {
+            frames(1);
+            const Vec3 at = art.localPosition();
+            minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+            minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+        }
+        const float alongX = maxX - minX, alongY = maxY - minY;
+        if (c.reducedMotion) {
+            EXPECT_EQ(alongX + alongY, 0) << "still";
+        } else {
+            EXPECT_GT(c.beside ? alongX : alongY, 10) << "bobs towards the target";
+            EXPECT_EQ(c.beside ? alongY : alongX, 0) << "and not across";
+        }
+        relaunch();
+    }
+}
+
 TEST_F(FirstPlayGuideTest, ShopHandsCoverNoOtherControlNorTheCardsName) {
     // The HUD's controls around the shop button, the board's level ribbon among them.
     const char* const others[] = {"OrderBoard.open", "OrderBoard.lockTag",
@@ -387,12 +478,8 @@ TEST_F(FirstPlayGuideTest, ShopHandsCoverNoOtherControlNorTheCardsName) {
                                   "HuongDanbandau.bathuongdangietthu"};
     for (Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}})
         for (float textScale : {1.f, 1.5f}) {
-            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
-                         " text " + std::to_string(textScale));
-            wipeStore();
-            engine->ui().setScreenSize(screen);
-            engine->ui().setControlScale(textScale);
-            launchFirstPlay();
+            SCOPED_TRACE(at(screen, textScale));
+            firstPlayAt(screen, textScale);
             advance(2.6);
             for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
             hd().tathd2di();

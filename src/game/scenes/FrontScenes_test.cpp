@@ -200,9 +200,10 @@ TEST_F(FrontScenes, TheLanguageButtonSwitchesEveryTextAtOnceAndStoresTheChoice) 
 
 TEST_F(FrontScenes, TextSizeAndMotionButtonsStoreTheirChoiceAndRebuildTheSceneWithIt) {
     open("1");
+    ASSERT_TRUE(tap("BtSetting.click"));
+    run(0.6);
+    // The row is open again after each rebuild: the buttons are pressed one after another.
     auto press = [this](const char* button) {
-        ASSERT_TRUE(tap("BtSetting.click"));
-        run(0.6);
         ASSERT_TRUE(tap(button));
         run(kFrame);
     };
@@ -218,6 +219,36 @@ TEST_F(FrontScenes, TextSizeAndMotionButtonsStoreTheirChoiceAndRebuildTheSceneWi
         EXPECT_EQ(store->getInt(PlayerSettings::kReducedMotionKey), still ? 1 : 0);
         EXPECT_EQ(engine->services().reducedMotion, still);
     }
+}
+
+TEST_F(FrontScenes, TheSettingsRowIsOpenAgainAfterASettingRebuildsTheScene) {
+    const char* buttons[] = {"PlayerOptions.nextTextSize", "PlayerOptions.toggleMotion",
+                             "Chuyentiengviet.switchLanguage"};
+    for (const char* scene : {"1", "Farm"})
+        for (const char* button : buttons) {
+            SCOPED_TRACE(std::string(scene) + ", " + button);
+            open(scene);
+            ASSERT_TRUE(tap("BtSetting.click"));
+            run(0.6);
+            const std::string before = engine->sceneName();
+            ASSERT_TRUE(tap(button));
+            run(kFrame);
+            ASSERT_EQ(engine->sceneName(), before);
+            BtSetting& settings = *engine->find("BtSetting.click")->get<BtSetting>();
+            EXPECT_TRUE(settings.check);
+            ASSERT_TRUE(shown("BtSetting.objbt"));
+            const Vec3 at = engine->find("BtSetting.objbt")->localPosition();
+            const Vec3 open = engine->findAny("BtSetting.pos[0]")->localPosition();
+            EXPECT_FLOAT_EQ(at.x, open.x);
+            EXPECT_FLOAT_EQ(at.y, open.y) << "where it stands open, not sliding";
+            EXPECT_TRUE(tap(button)) << "the same button again, with no press on settings";
+            run(kFrame);
+            EXPECT_TRUE(shown("BtSetting.objbt"));
+            ASSERT_TRUE(tap("BtSetting.click"));
+            run(0.6);
+            EXPECT_FALSE(shown("BtSetting.objbt")) << "and it still closes";
+            relaunch();
+        }
 }
 
 TEST_F(FrontScenes, BackKeyTwiceOpensAndClosesTheExitBoxAndFreesTheCamera) {

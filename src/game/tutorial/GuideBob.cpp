@@ -10,6 +10,15 @@ void GuideBob::OnEnable() {
     leg(true);
 }
 
+void GuideBob::setOffset(Vec3 to) {
+    if (to.x == offset.x && to.y == offset.y && to.z == offset.z) return;
+    offset = to;
+    if (!running_ || pulse > 0) return;
+    engine().tweens().kill(tween_);
+    gameObject().setLocalPosition(rest_);
+    leg(true);
+}
+
 void GuideBob::OnDisable() {
     running_ = false;
     engine().tweens().kill(tween_);

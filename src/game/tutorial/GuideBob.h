@@ -14,6 +14,9 @@ public:
     float pulse = 0;            ///< above 0: grow to 1 + pulse times the rest scale instead
     double halfPeriod = 0.55;   ///< seconds from one end to the other
 
+    /// Turns the bob to `to` (a hand that now points another way); a running bob starts over
+    /// from rest along it.
+    void setOffset(Vec3 to);
     /// Shown: the present position (or scale) is the rest; the bob starts from it.
     void OnEnable() override;
     /// Hidden: the bob stops and the object is put back at rest.

@@ -1,7 +1,11 @@
 #include "game/tutorial/GuideHint.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
 
+#include "game/tutorial/GuideBob.h"
 #include "platform/render/Camera.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/render/UiRect.h"
@@ -18,6 +22,7 @@ constexpr float kTipSide = 0.979f;
 // Below the HUD's two top rows (the help, gift and settings buttons end at 234): where a
 // panel waits while its target is away.
 constexpr float kTopRow = 250;
+constexpr float kShrinkStep = 0.02f;  // of a panel's size, tried in turn to keep off the HUD
 
 float clampInside(float v, float half, float length) {
     const float lo = GuideHint::kMargin + half;
@@ -43,10 +48,45 @@ void setShown(const ObjectRef& part, bool shown) {
     if (GameObject* o = part.get(); o && o->activeSelf() != shown) o->setActive(shown);
 }
 
+// The centre of a panel of `size` inside the canvas margins that covers none of `busy` and
+// `avoid`, as near `near` as can be; none when there is no such place. Candidates line the
+// panel up with the canvas edges and with the gaps beside each thing it keeps off.
+std::optional<Vec2> clearSpot(Vec2 size, Vec2 canvas, Vec2 near, std::span<const Rect> busy,
+                              const std::vector<Rect>& avoid) {
+    const float m = GuideHint::kMargin, gap = GuideHint::kGap;
+    std::vector<float> xs{near.x, m + size.x / 2, canvas.x - m - size.x / 2};
+    std::vector<float> ys{near.y, m + size.y / 2, canvas.y - m - size.y / 2};
+    auto around = [&](const Rect& r) {
+        xs.insert(xs.end(), {r.x - gap - size.x / 2, r.x + r.w + gap + size.x / 2});
+        ys.insert(ys.end(), {r.y - gap - size.y / 2, r.y + r.h + gap + size.y / 2});
+    };
+    for (const Rect& r : busy) around(r);
+    for (const Rect& r : avoid) around(r);
+    std::optional<Vec2> best;
+    float bestDistance = 0;
+    for (float x : xs)
+        for (float y : ys) {
+            const Rect r{x - size.x / 2, y - size.y / 2, size.x, size.y};
+            if (r.x < m - 0.5f || r.y < m - 0.5f || r.x + r.w > canvas.x - m + 0.5f ||
+                r.y + r.h > canvas.y - m + 0.5f)
+                continue;
+            auto hits = [&](const Rect& o) { return r.overlaps(o); };
+            if (std::any_of(busy.begin(), busy.end(), hits) ||
+                std::any_of(avoid.begin(), avoid.end(), hits))
+                continue;
+            const float d = (x - near.x) * (x - near.x) + (y - near.y) * (y - near.y);
+            if (!best || d < bestDistance) {
+                best = Vec2{x, y};
+                bestDistance = d;
+            }
+        }
+    return best;
+}
+
 }  // namespace
 
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
-                        const std::vector<Rect>& avoid) {
+                        const std::vector<Rect>& avoid, bool anywhere) {
     const float m = GuideHint::kMargin, gap = GuideHint::kGap;
     auto offHud = [&](const Rect& r) {
         return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return r.overlaps(a); });
@@ -90,6 +130,15 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
         const bool above = fitsAbove && (!out.handUp || !fitsBelow);
         if (above || fitsBelow) {
             out.panelCentre = {x, above ? aboveY : belowY};
+            out.panelOffHud = keepOffHud || clearOfHud(out.panelCentre.y);
+            return out;
+        }
+        if (!keepOffHud || !anywhere) continue;
+        // Neither side of the target has room off the HUD: the free place nearest the tip,
+        // beside the target or between the HUD's controls.
+        const Rect busy[] = {clear, hand.y > 0 ? out.handRect : clear};
+        if (const auto spot = clearSpot(panel, canvas, tip, busy, avoid)) {
+            out.panelCentre = *spot;
             return out;
         }
     }
@@ -98,6 +147,8 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
     const float besideX = toRight ? right + gap + panel.x / 2 : left - gap - panel.x / 2;
     out.panelCentre = {clampInside(besideX, panel.x / 2, canvas.x),
                        clampInside(tip.y, panel.y / 2, canvas.y)};
+    out.panelOffHud = offHud({out.panelCentre.x - panel.x / 2, out.panelCentre.y - panel.y / 2,
+                              panel.x, panel.y});
     return out;
 }
 
@@ -136,6 +187,51 @@ std::optional<GuideHint::Target> GuideHint::target() const {
     return Target{{tip.x - half.x, tip.y - half.y - above, 2 * half.x, 2 * half.y + above}, tip};
 }
 
+HintPlacement GuideHint::placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 handSize,
+                                            const std::vector<Rect>& hud) {
+    const Vec2 canvas = engine().ui().canvasSize();
+    GameObject* p = panel.get();
+    UiRect* rect = p ? p->get<UiRect>() : nullptr;
+    GameObject* words = p ? p->findChild("text") : nullptr;
+    UiRect* textRect = words ? words->get<UiRect>() : nullptr;
+    if (rect && builtPanel_.x <= 0) {
+        builtPanel_ = rect->size;
+        builtText_ = textRect ? textRect->size : Vec2{0, 0};
+    }
+    auto take = [&](Vec2 form, float scale) {
+        if (!rect) return;
+        rect->size = form;
+        if (textRect) textRect->size = form - (builtPanel_ - builtText_);
+        if (p->localScale().x != scale) p->setLocalScale({scale, scale, 1});
+    };
+    std::vector<Vec2> forms{rect ? builtPanel_ : Vec2{0, 0}};
+    forms.insert(forms.end(), panelForms.begin(), panelForms.end());
+    // Beside the target reads best, smaller or narrower; anywhere else only after that.
+    const float least = leastPanelScale();
+    for (bool anywhere : {false, true})
+        for (const Vec2& form : forms)
+            for (float k = 1; k >= least - 1e-4f; k -= kShrinkStep) {
+                const HintPlacement placed =
+                    placeHint(t.clear, tip, handSize, form * k, canvas, hud, anywhere);
+                if (placed.panelOffHud) {
+                    take(form, k);
+                    return placed;
+                }
+                if (!rect) break;
+            }
+    take(forms.front(), 1);
+    return placeHint(t.clear, tip, handSize, forms.front(), canvas, hud);
+}
+
+float GuideHint::leastPanelScale() const {
+    if (panelTextPx <= 0 || panelTextLeastPx <= 0) return 1;
+    // How much larger than at 100 % the screen draws controls now (the window may cap it).
+    const Ui& ui = engine().ui();
+    const Vec2 screen = ui.screenSize();
+    const float grown = ui.canvasScale() * Ui::kReference.y / std::min(screen.x, screen.y);
+    return std::min(1.0f, panelTextLeastPx / (panelTextPx * grown));
+}
+
 void GuideHint::showParts(bool shown, bool panelShown) const {
     setShown(hand, shown);
     setShown(tag, shown);
@@ -172,15 +268,21 @@ void GuideHint::Update() {
             handSize = handSize * std::clamp((bottom - below) / handSize.y, 0.0f, 1.0f);
             tip.y = std::clamp(below + handSize.y, tip.y, bottom);
         }
-    const HintPlacement p = placeHint(t->clear, tip, handSize, sizeOf(panel), canvas, hud);
+    const HintPlacement p = placeKeepingOffHud(*t, tip, handSize, hud);
     if (GameObject* h = hand.get()) {
         const Vec2 pivot = p.handBeside ? Vec2{kTipSide, 0.5f}
                                         : Vec2{0.5f, p.handUp ? kTipUp : kTipDown};
         place(h, tip, pivot);
         if (UiRect* r = h->get<UiRect>()) r->size = {p.handRect.w, p.handRect.h};
-        if (GameObject* art = h->child(0))
+        if (GameObject* art = h->child(0)) {
             if (auto* img = art->get<UiImage>())
                 img->sprite = p.handBeside ? handSide : p.handUp ? handUp : handDown;
+            // The hand bobs along the way it points.
+            if (auto* bob = art->get<GuideBob>()) {
+                const float reach = std::max(std::abs(bob->offset.x), std::abs(bob->offset.y));
+                bob->setOffset(p.handBeside ? Vec3{-reach, 0, 0} : Vec3{0, -reach, 0});
+            }
+        }
         const Vec2 tagSize = sizeOf(tag);
         if (p.handBeside) {
             // Above the hand, ending at its palm: clear of the control above the target.

@@ -21,16 +21,19 @@ struct HintPlacement {
     bool handBeside = false;  ///< the hand stands left of the tip, pointing right
     Rect handRect;            ///< where the hand's art lies
     Vec2 panelCentre;
+    bool panelOffHud = true;  ///< false: no room kept the panel off every one of `avoid`
 };
 
 /// Places a panel of `panel` size beside `clear` (the target's area, which it must not
 /// cover), on a canvas of `canvas` size. The hand of upright `hand` size stands on `tip`,
 /// above it when there is room, else below it; where that would cover one of `avoid` (the
 /// HUD's controls), below or on its left if either is clear. The panel goes beyond the hand,
-/// or on the target's other side when that side lacks room or would cover one of `avoid`, or
-/// beside it; it always stays inside the canvas.
+/// or on the target's other side when that side lacks room or would cover one of `avoid`;
+/// failing both (and when `anywhere`), at the place nearest the tip that is clear of the
+/// target, the hand and `avoid`; failing that too, above or below over the HUD, or beside the
+/// target. It always stays inside the canvas.
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
-                        const std::vector<Rect>& avoid = {});
+                        const std::vector<Rect>& avoid = {}, bool anywhere = true);
 
 class GuideHint final : public Component {
 public:
@@ -51,6 +54,14 @@ public:
     ObjectRef ring;   ///< centred on the target
     ObjectRef panel;  ///< beside the target
     std::vector<ObjectRef> avoid;  ///< screen controls the panel keeps off while they show
+    /// Where no room keeps the panel off them, it is drawn smaller, but never so small that its
+    /// text (built at `panelTextPx`, reference px) is smaller on screen than the same text at
+    /// 100 % text size (`panelTextLeastPx`). 0: it never shrinks.
+    float panelTextPx = 0, panelTextLeastPx = 0;
+    /// Narrower shapes of the panel, its text on more lines, tried in turn (before it
+    /// shrinks) where the panel as built finds no room off the HUD. The panel's child "text"
+    /// keeps its margins inside each.
+    std::vector<Vec2> panelForms;
     /// Room the panel leaves for another hint's hand on the same target (when `hand` is unset).
     Vec2 handRoom{0, 0};
     /// Where the panel goes while there is no target: nowhere (hidden), at the top of the
@@ -84,6 +95,14 @@ private:
         Vec2 tip;
     };
     std::optional<Target> target() const;
+    /// The smallest scale the panel may be drawn at now (1 when it may not shrink).
+    float leastPanelScale() const;
+    /// The panel's placement: as built if that keeps off the HUD, else in the first of its
+    /// forms, at the largest scale allowed, that does above or below the target, else
+    /// anywhere. The panel takes that form and scale.
+    HintPlacement placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 handSize,
+                                     const std::vector<Rect>& hud);
+    Vec2 builtPanel_, builtText_;  // the panel's and its text's sizes as built
     void showParts(bool shown, bool panelShown) const;
 };
 

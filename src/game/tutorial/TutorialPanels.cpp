@@ -35,6 +35,9 @@ constexpr float kDialogWidth = 1000;
 constexpr float kGuideTextMost = 62;  // reference px at 100 %: what a guide's text grows to
 constexpr float kHudSide = 150;  // reference px the HUD's side buttons take from each edge
 constexpr float kTextPx = 46;
+// A guide panel's narrower shapes, as shares of its width, and the narrowest it gets.
+constexpr float kNarrowerPanels[] = {0.75f, 0.55f, 0.42f};
+constexpr float kNarrowestPanel = 420;
 constexpr float kPadding = 40;
 constexpr Vec2 kButtonSize{340, 116};
 // The map hand's share of the screen's height, with its bob.
@@ -113,14 +116,33 @@ public:
         // Never wider than the room between the HUD's side buttons: at the larger text sizes
         // the canvas is narrower than the panels are drawn for, and the text then takes more
         // lines instead of running under the buttons.
+        const float wanted = width;
         width = std::min(width, e_.ui().canvasSize().x - 2 * (kHudSide + GuideHint::kMargin));
         // A guide's text is large already: at the larger text sizes it grows only so far, so
         // that the panel still finds room beside what it points at on a small window.
+        const float asked = px;
         px = std::min(px, kGuideTextMost / e_.ui().controlScale());
+        const bool withButton = !buttonText.empty();
+        auto heightAt = [&](float w) {
+            return textHeight(message, px, w - 2 * kPadding) + 2 * kPadding +
+                   (withButton ? kButtonSize.y + 24 : 0);
+        };
+        if (GuideHint* hint = parent.get<GuideHint>()) {
+            hint->panelTextPx = px;
+            hint->panelTextLeastPx = asked;
+            // Other shapes, for a small window where the panel may find no room beside its
+            // target otherwise: as wide as the canvas where no side button stands beside it
+            // (the hint keeps it off them), then narrower ones.
+            const float widest = std::min(wanted, e_.ui().canvasSize().x - 2 * GuideHint::kMargin);
+            if (widest > width) hint->panelForms.push_back({widest, heightAt(widest)});
+            for (float share : kNarrowerPanels) {
+                const float w = std::max(kNarrowestPanel, width * share);
+                if (w < width) hint->panelForms.push_back({w, heightAt(w)});
+            }
+        }
         const float textW = width - 2 * kPadding;
         const float textH = textHeight(message, px, textW);
-        const bool withButton = !buttonText.empty();
-        const float h = textH + 2 * kPadding + (withButton ? kButtonSize.y + 24 : 0);
+        const float h = heightAt(width);
         GameObject& p = control(e_, "panel", parent, kCentre, {0, 0}, {width, h});
         p.addName(parent.name() + ".panel");  // scripts read the guide's text here
         image(p, "ui/panel", withButton);

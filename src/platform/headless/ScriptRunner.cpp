@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -113,6 +114,8 @@ ScriptRunner::Status ScriptRunner::expect(const ScriptCommand& cmd) {
     if (!obj) return fail(cmd, "no shown object named '" + name + "'");
     auto text = objectText(*obj);
     if (!text) return fail(cmd, "'" + name + "' shows no text");
+    // A script line cannot hold a line break: a text broken over lines matches with a space.
+    std::replace(text->begin(), text->end(), '\n', ' ');
     if (*text != cmd.args[1])
         return fail(cmd, "'" + name + "' expected text \"" + cmd.args[1] + "\", got \"" + *text + "\"");
     return Continue;

@@ -69,6 +69,7 @@ struct DriverTest : ::testing::Test, ScriptHost {
         GameObject& label = eng->create("label", &button);
         label.add<UiRect>();
         label.add<UiText>("Shop");
+        eng->create("note", &canvas).add<UiText>("Two lines?\nThe second.");
         eng->inspector().add("answer", [] { return nlohmann::json(42); });
     }
     void TearDown() override {
@@ -158,6 +159,8 @@ TEST_F(DriverTest, ExpectationsPassAndFailWithWhatTheySaw) {
         {"expect-shown nobody", ScriptRunner::ExpectationFailed, "no object named 'nobody'"},
         {"expect-text Shop.Open Shop", ScriptRunner::Continue, ""},
         {"expect-text cell[3] ripe", ScriptRunner::Continue, ""},
+        {"expect-text note Two lines? The second.", ScriptRunner::Continue, ""},
+        {"expect-text note Two lines?", ScriptRunner::ExpectationFailed, "got \"Two lines? The second.\""},
         {"expect-text cell[3] growing", ScriptRunner::ExpectationFailed,
          "'cell[3]' expected text \"growing\", got \"ripe\""},
     };

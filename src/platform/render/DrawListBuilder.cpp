@@ -9,6 +9,7 @@
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/render/UiLayout.h"
+#include "platform/render/ViewFades.h"
 #include "platform/render/WorldText.h"
 
 namespace farm {
@@ -42,9 +43,10 @@ Placed placeWorldSprite(const SpriteInfo& art, Vec2 at, Vec2 px, float rotation,
     return {std::move(d), extent.overlaps(screen)};
 }
 
-/// A world label's text box, centred on its object; nothing when it lies off screen. Zoomed
-/// far out, the label is drawn at `minPx` rather than smaller, its box grown alike so that it
-/// wraps as it does at its own size.
+/// A world label's text box, centred on its object; nothing when it lies off screen or is
+/// faded out. Zoomed far out, the label is drawn at `minPx` rather than smaller, its box grown
+/// alike so that it wraps as it does at its own size; a label aligned to one side grows away
+/// from that side, which stays where it is drawn at its own size.
 std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& view, Rect screen,
                                        float minPx) {
     const GameObject& obj = wt.gameObject();
@@ -55,10 +57,16 @@ std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& vi
     const float natural = wt.fontSize * std::abs(scale.y) * view.ppu;
     const float grow = natural > 0 ? std::max(1.f, minPx / natural) : 1.f;
     t.fontPx = natural * grow;
-    const float w = wt.width * std::abs(scale.x) * view.ppu * grow, h = t.fontPx * 1.3f;
-    t.box = {at.x - w / 2, at.y - h / 2, w, h};
+    const float own = wt.width * std::abs(scale.x) * view.ppu;
+    const float w = own * grow, h = t.fontPx * 1.3f;
+    const float left = wt.align == TextAlign::Left    ? at.x - own / 2
+                       : wt.align == TextAlign::Right ? at.x + own / 2 - w
+                                                      : at.x - w / 2;
+    t.box = {left, at.y - h / 2, w, h};
     if (!t.box.overlaps(screen)) return std::nullopt;
     t.color = wt.color;
+    t.color.a *= obj.worldOpacity();
+    if (t.color.a <= 0) return std::nullopt;
     t.bold = wt.bold;
     t.align = wt.align;
     t.outline = wt.outline;
@@ -79,7 +87,10 @@ void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const 
     draws.reserve(ui.sprites.items().size());
     for (const SpriteRenderer* sr : ui.sprites.items()) {
         const GameObject& obj = sr->gameObject();
-        if (!sr->enabled() || !obj.shown() || sr->sprite.empty() || sr->color.a <= 0) continue;
+        if (!sr->enabled() || !obj.shown() || sr->sprite.empty()) continue;
+        Color color = sr->color;
+        color.a *= obj.worldOpacity();
+        if (color.a <= 0) continue;
         const SpriteInfo* art = sr->info(catalog);
         if (!art) {
             ui.reportMissingSprite(sr->sprite);
@@ -98,7 +109,7 @@ void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const 
                                          flip, screen);
         if (!placed.onScreen) continue;
         placed.draw.sprite = sr->sprite;
-        placed.draw.color = sr->color;
+        placed.draw.color = color;
         entries.push_back({*sr, obj.serial(), draws.size()});
         draws.push_back({std::move(placed.draw), {}});
     }
@@ -128,7 +139,8 @@ void addWorld(Ui& ui, const Camera& camera, const SpriteCatalog& catalog, const 
 /// The draw commands of one control's images and texts, in component order.
 class ControlPainter {
 public:
-    ControlPainter(Ui& ui, const SpriteCatalog& catalog, Rect screen, DrawList& out)
+    ControlPainter(Ui& ui, const SpriteCatalog& catalog, Rect screen,
+                   std::vector<DrawCommand>& out)
         : ui_(ui), catalog_(catalog), screen_(screen), out_(out) {}
 
     void operator()(GameObject& obj, const UiFrame& frame, const Rect* clip) {
@@ -155,6 +167,7 @@ private:
                Color tint, const std::optional<Rect>& clip) {
         SpriteDraw d;
         d.color = image.color * tint;
+        d.color.a *= frame.opacity;
         if (d.color.a <= 0) return;
         const SpriteInfo* art = nullptr;
         if (!image.sprite.empty() && !(art = catalog_.find(image.sprite))) {
@@ -176,12 +189,12 @@ private:
             d.sliced = true;
             d.sliceScale = std::min(std::abs(frame.scale.x), std::abs(frame.scale.y));
         }
-        out_.commands.push_back({std::move(d), clip});
+        out_.push_back({std::move(d), clip});
     }
 
     void paint(const UiText& text, const UiFrame& frame, Rect rect,
                const std::optional<Rect>& clip) {
-        if (text.text.empty() || text.color.a <= 0) return;
+        if (text.text.empty() || text.color.a * frame.opacity <= 0) return;
         TextDraw t;
         t.text = text.text;
         t.box = rect;
@@ -190,17 +203,20 @@ private:
         t.minFontPx = Ui::kMinTextPx * scale;
         t.maxLines = text.maxLines;
         t.color = text.color;
+        t.color.a *= frame.opacity;
         t.bold = text.bold;
         t.align = text.align;
         t.outline = text.outline;
-        out_.commands.push_back({std::move(t), clip});
+        out_.push_back({std::move(t), clip});
     }
 
     Ui& ui_;
     const SpriteCatalog& catalog_;
     Rect screen_;
-    DrawList& out_;
+    std::vector<DrawCommand>& out_;
 };
+
+Rect screenOf(const Ui& ui) { return {0, 0, ui.screenSize().x, ui.screenSize().y}; }
 
 }  // namespace
 
@@ -209,13 +225,19 @@ void buildDrawList(Engine& engine, const SpriteCatalog& catalog, DrawList& out) 
     out.commands.clear();
     out.commands.reserve(ui.sprites.items().size() + ui.worldTexts.items().size() + 256);
     out.clearColor = DrawList{}.clearColor;
-    const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
+    const Rect screen = screenOf(ui);
     if (const Camera* camera = ui.mainCamera()) {
         out.clearColor = camera->background;
         addWorld(ui, *camera, catalog, screen, out);
     }
-    ControlPainter painter(ui, catalog, screen, out);
+    ControlPainter painter(ui, catalog, screen, out.commands);
     for (const Canvas* canvas : ui.canvasesInOrder()) walkCanvas(ui, *canvas, painter);
+    ui.viewFades().appendLeaving(out.commands);
+}
+
+void paintControl(Ui& ui, const SpriteCatalog& catalog, GameObject& control, const UiFrame& frame,
+                  const Rect* clip, std::vector<DrawCommand>& out) {
+    ControlPainter(ui, catalog, screenOf(ui), out)(control, frame, clip);
 }
 
 DrawList buildDrawList(Engine& engine, const SpriteCatalog& catalog) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/device/Log.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/ScrollList.h"
@@ -178,6 +180,17 @@ TEST_F(DrawListTest, SpritesAreSizedFromTheirArtAndPlacedByPivot) {
     const float smallest = Ui::kMinTextPx * ui.canvasScale();
     EXPECT_FLOAT_EQ(far.fontPx, smallest);
     EXPECT_FLOAT_EQ(far.box.w, 2 * far.fontPx / 0.5f) << "two units wide at half a unit's text";
+    EXPECT_NEAR(far.box.x + far.box.w / 2, 640, 1e-3) << "a centred label grows both ways";
+    // A label aligned to a side grows away from it: that side stays where it is drawn.
+    const float own = 2 * 7.2f;  // two units at 7.2 px a unit
+    for (TextAlign align : {TextAlign::Left, TextAlign::Right}) {
+        text.align = align;
+        const TextDraw side = std::get<TextDraw>(build().commands.at(0).item);
+        const float kept = align == TextAlign::Left ? side.box.x : side.box.x + side.box.w;
+        EXPECT_NEAR(kept, align == TextAlign::Left ? 640 - own / 2 : 640 + own / 2, 1e-3)
+            << "the aligned edge kept";
+        EXPECT_FLOAT_EQ(side.box.w, far.box.w);
+    }
 }
 
 TEST_F(DrawListTest, UnknownArtIsSkippedAndLoggedOnce) {
@@ -263,6 +276,61 @@ TEST_F(DrawListTest, ControlsScaledToNothingDrawNothing) {
     EXPECT_TRUE(build().commands.empty()) << "a closed panel leaves no speck of border or text";
     panel.setLocalScale({1, 1, 1});
     EXPECT_EQ(names(build()), (std::vector<std::string>{"frame", "'Shop'"}));
+}
+
+
+TEST_F(DrawListTest, OpacityMultipliesDownTheTreeOnTheMapAndOnScreen) {
+    ui.setScreenSize({1280, 720});
+    camera();
+    for (const char* name : {"mapHolder", "mapChild", "screenHolder", "screenChild"})
+        art(name, {50, 50});
+    // A holder with a picture, and under it a child with a picture and a label: on the map
+    // and on a canvas alike.
+    GameObject& mapHolder = sprite("map holder", {0, 0, 0}, "mapHolder");
+    GameObject& mapChild = sprite("map child", {0, 0, 0}, "mapChild");
+    mapChild.setParent(&mapHolder);
+    engine.create("map label", &mapChild).add<WorldText>("map");
+    GameObject& screenHolder = control(canvas(), "screen holder", {0.5f, 0.5f}, {}, {400, 300});
+    screenHolder.add<UiImage>("screenHolder");
+    GameObject& screenChild = control(screenHolder, "screen child", {0.5f, 0.5f}, {}, {100, 100});
+    screenChild.add<UiImage>("screenChild");
+    screenChild.add<UiText>("screen");
+
+    struct Case {
+        const char* what;
+        float holder, child;
+        bool holderShown;
+        float holderDrawn, childDrawn;  // the alpha drawn; 0: not drawn at all
+    } cases[] = {
+        {"untouched", 1, 1, true, 1, 1},
+        {"a half-clear holder", 0.5f, 1, true, 0.5f, 0.5f},
+        {"both half-clear", 0.5f, 0.5f, true, 0.5f, 0.25f},
+        {"a clear child", 1, 0, true, 1, 0},
+        {"a clear holder", 0, 1, true, 0, 0},
+        {"hidden", 1, 1, false, 0, 0},
+        {"beyond the range", 2, -1, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* holder : {&mapHolder, &screenHolder}) {
+            holder->setOpacity(c.holder);
+            holder->setActive(c.holderShown);
+        }
+        mapChild.setOpacity(c.child);
+        screenChild.setOpacity(c.child);
+        std::map<std::string, float> drawn, expected;
+        const DrawList list = build();
+        for (size_t i = 0; i < list.commands.size(); ++i) {
+            const DrawCommand& cmd = list.commands[i];
+            if (auto* t = std::get_if<TextDraw>(&cmd.item)) drawn["'" + t->text + "'"] = t->color.a;
+            else drawn[spriteAt(list, i).sprite] = spriteAt(list, i).color.a;
+        }
+        for (const char* name : {"mapHolder", "screenHolder"})
+            if (c.holderDrawn > 0) expected[name] = c.holderDrawn;
+        for (const char* name : {"mapChild", "'map'", "screenChild", "'screen'"})
+            if (c.childDrawn > 0) expected[name] = c.childDrawn;
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 }  // namespace

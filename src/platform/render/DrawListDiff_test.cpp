@@ -29,9 +29,12 @@ struct DiffCase {
 TEST(DrawListDiff, PairsEqualCommandsInOrder) {
     DrawList moved = frame({"a", "b", "c"});
     std::get<SpriteDraw>(moved.commands[1].item).dest.x = 50;
+    DrawList fading = frame({"a", "b", "c"});  // only its opacity differs
+    std::get<SpriteDraw>(fading.commands[1].item).color.a = 0.5f;
     const DiffCase cases[] = {
         {"equal lists", frame({"a", "b", "c"}), frame({"a", "b", "c"}), {}, {}, {}},
         {"one changed in place", frame({"a", "b", "c"}), moved, {1}, {1}, {{1, 1}}},
+        {"one fading in place", frame({"a", "b", "c"}), fading, {1}, {1}, {{1, 1}}},
         {"one inserted", frame({"a", "b", "c"}), frame({"a", "x", "b", "c"}), {}, {1}, {}},
         {"one dropped", frame({"a", "b", "c", "d"}), frame({"a", "c", "d"}), {1}, {}, {}},
         {"one replaced after one inserted", frame({"a", "b", "c"}), frame({"a", "x", "b", "y"}),

@@ -8,6 +8,7 @@
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/render/UiLayout.h"
+#include "platform/render/ViewFades.h"
 
 namespace farm {
 
@@ -35,7 +36,7 @@ T* nearestUp(GameObject* obj) {
 
 }  // namespace
 
-Ui::Ui(Engine& engine) : engine_(engine) {
+Ui::Ui(Engine& engine) : engine_(engine), viewFades_(std::make_unique<ViewFades>(engine)) {
     auto cameraValue = [this](float (*read)(const Camera&)) {
         return [this, read]() -> nlohmann::json {
             const Camera* cam = mainCamera();
@@ -50,6 +51,8 @@ Ui::Ui(Engine& engine) : engine_(engine) {
     }));
     engine.inspector().add("camera.size", cameraValue([](const Camera& c) { return c.size(); }));
 }
+
+Ui::~Ui() = default;
 
 void Ui::setScreenSize(Vec2 px) {
     if (std::isfinite(px.x) && std::isfinite(px.y) && px.x > 0 && px.y > 0) screen_ = px;

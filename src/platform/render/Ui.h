@@ -11,6 +11,7 @@
 // canvas shrinks to fit it (UiRect::fitMargin).
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -28,6 +29,7 @@ class WorldText;
 class UiButton;
 class ScrollList;
 class SpriteCatalog;
+class ViewFades;
 
 /// The live components of one kind, in creation order.
 template <class T>
@@ -55,6 +57,7 @@ public:
     static constexpr float kDragThreshold = 10;
 
     explicit Ui(Engine& engine);
+    ~Ui();
     Ui(const Ui&) = delete;
     Ui& operator=(const Ui&) = delete;
 
@@ -112,6 +115,10 @@ public:
 
     /// Canvases of shown objects, in drawing order (sort order, then creation).
     std::vector<Canvas*> canvasesInOrder() const;
+    /// What fades in and out in place of motion, with less motion asked for.
+    ViewFades& viewFades() { return *viewFades_; }
+    const ViewFades& viewFades() const { return *viewFades_; }
+
     /// For bringToFront(): larger than every stamp handed out before.
     uint64_t nextFrontStamp() { return ++frontStamps_; }
 
@@ -122,6 +129,7 @@ private:
     const SpriteCatalog* catalog_ = nullptr;
     std::unordered_set<std::string> reportedMissing_;
     uint64_t frontStamps_ = 0;
+    std::unique_ptr<ViewFades> viewFades_;
 
     // The press being handled by a screen control.
     ComponentRef<UiButton> pressed_;

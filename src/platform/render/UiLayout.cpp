@@ -29,14 +29,15 @@ UiPlacement placeInParent(Vec2 parentSize, const GameObject& child) {
     return {pivotAt - mul(mul(pivot, size), scale), scale, size};
 }
 
-UiFrame canvasFrame(const Ui& ui) {
+UiFrame canvasFrame(const Ui& ui, const GameObject& canvas) {
     const float s = ui.canvasScale();
-    return {{0, 0}, {s, s}, ui.canvasSize()};
+    return {{0, 0}, {s, s}, ui.canvasSize(), canvas.worldOpacity()};
 }
 
 UiFrame childFrame(const UiFrame& parent, const GameObject& child) {
     UiPlacement p = placeInParent(parent.size, child);
-    return {parent.toScreen(p.topLeft), mul(parent.scale, p.scale), p.size};
+    return {parent.toScreen(p.topLeft), mul(parent.scale, p.scale), p.size,
+            parent.opacity * child.opacity()};
 }
 
 std::optional<UiFrame> frameOf(const Ui& ui, const GameObject& control) {
@@ -47,7 +48,7 @@ std::optional<UiFrame> frameOf(const Ui& ui, const GameObject& control) {
         if (o->get<Canvas>()) break;
     }
     if (!chain.back()->get<Canvas>()) return std::nullopt;
-    UiFrame frame = canvasFrame(ui);
+    UiFrame frame = canvasFrame(ui, *chain.back());
     for (size_t i = chain.size() - 1; i-- > 0;) frame = childFrame(frame, *chain[i]);
     return frame;
 }

@@ -18,6 +18,7 @@ struct UiFrame {
     Vec2 origin;  // screen px of the rectangle's top-left corner (before mirroring)
     Vec2 scale;   // screen px per local unit, signed
     Vec2 size;    // local units
+    float opacity = 1;  // the control's and its ancestors' opacity multiplied
 
     Vec2 toScreen(Vec2 local) const { return origin + mul(local, scale); }
     /// The covered screen rectangle, corners ordered even when a scale is negative.
@@ -36,7 +37,8 @@ struct UiPlacement {
 };
 
 UiPlacement placeInParent(Vec2 parentSize, const GameObject& child);
-UiFrame canvasFrame(const Ui& ui);
+/// The root frame of `canvas`.
+UiFrame canvasFrame(const Ui& ui, const GameObject& canvas);
 UiFrame childFrame(const UiFrame& parent, const GameObject& child);
 /// The overlap of two rectangles (empty: zero width or height).
 Rect intersect(Rect a, Rect b);
@@ -72,7 +74,7 @@ void walkControls(GameObject& obj, const UiFrame& frame, const Rect* clip, Visit
 
 template <class Visit>
 void walkCanvas(const Ui& ui, const Canvas& canvas, Visit&& visit) {
-    UiFrame root = canvasFrame(ui);
+    UiFrame root = canvasFrame(ui, canvas.gameObject());
     visit(canvas.gameObject(), root, static_cast<const Rect*>(nullptr));
     walkControls(canvas.gameObject(), root, nullptr, visit);
 }

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Ui.h"
+#include "platform/render/ViewFades.h"
 #include "platform/store/PrefStore.h"
 
 namespace farm {
@@ -72,12 +73,26 @@ void Engine::destroy(GameObject* obj, double delay) {
     if (delay > 0) {
         ObjectRef ref(obj);
         scheduler_.invoke([this, ref] { destroy(ref.get()); }, delay, this);
+        if (services_.reducedMotion) fadeOutBefore(ref, delay);
         return;
     }
     if (obj->destroyPending_) return;
     obj->destroyPending_ = true;
     pendingDestroy_.push_back(obj);
     if (!inFrame_) sweepDestroyed();  // outside a frame there is no end of frame to wait for
+}
+
+void Engine::fadeOutBefore(const ObjectRef& ref, double delay) {
+    // What is timed to go (a reward's label, a "+1") fades over its last moments rather than
+    // vanishing.
+    const double fade = std::min(TweenManager::kFadeSeconds, delay);
+    auto start = [this, ref, fade] {
+        if (GameObject* o = ref.get())
+            tweens_.add(*o, TweenManager::Property::Opacity, {0, 0, 0}, fade, Ease::Linear,
+                        scheduler_.now());
+    };
+    if (delay > fade) scheduler_.invoke(start, delay - fade, this);
+    else start();
 }
 
 void Engine::keepAcrossScenes(GameObject& obj) {
@@ -195,6 +210,7 @@ void Engine::performSceneLoad(int index) {
     for (GameObject* o : roots) destroy(o);
     --busy_;
     sweepDestroyed();
+    ++sceneLoads_;
     sceneIndex_ = index;
     sceneName_ = scenes_[index].name;
     BuildScope scope(*this);
@@ -232,6 +248,7 @@ void Engine::step(double realSeconds) {
         int index = std::exchange(pendingScene_, -1);
         performSceneLoad(index);
     }
+    ui_->viewFades().afterStep();
     input_->endFrame();
     // Objects made or destroyed since the last step count too (by a scene load between steps).
     lastStepActive_ = hadInput || input_->active() || hadTweens || tweens_.size() > 0 || loads ||

@@ -54,8 +54,8 @@ struct Services {
     HostBridge* host = nullptr;  // null: native calls are logged and answer defaults
     std::string language = "English";  // device language name: "English" or "Vietnamese"
     std::string platform = "Desktop";  // the running platform's name ("Android" on phones)
-    /// The player asked for less motion: tweens take their end value at once and ambient
-    /// animation holds still.
+    /// The player asked for less motion: tweens take their end value at once, ambient
+    /// animation holds still, and what comes into view or leaves it fades instead.
     bool reducedMotion = false;
 };
 
@@ -73,6 +73,7 @@ public:
     GameObject& instantiate(const Template& tmpl, Vec3 pos, Vec3 rot = {},
                             GameObject* parent = nullptr);
     /// Takes effect at the end of the frame (or `delay` game seconds later), with children.
+    /// With less motion asked for, a delayed destroy fades the object out just before.
     void destroy(GameObject* obj, double delay = 0);
     /// The object (a root) survives scene loads for the whole run.
     void keepAcrossScenes(GameObject& obj);
@@ -104,6 +105,8 @@ public:
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
     const std::string& sceneName() const { return sceneName_; }
+    /// Scenes loaded so far in the run: a change means the screen is a new one.
+    uint64_t sceneLoads() const { return sceneLoads_; }
     int sceneIndex() const { return sceneIndex_; }
     int sceneCount() const { return int(scenes_.size()); }
 
@@ -183,6 +186,7 @@ private:
     void runUpdates();
     void sweepDestroyed();
     void destroyNow(GameObject& obj);
+    void fadeOutBefore(const ObjectRef& ref, double delay);
     void performSceneLoad(int index);
     void flushCreation(std::vector<Component*>& pending);
     void compactComponents();
@@ -211,6 +215,7 @@ private:
     std::map<std::string, Template, std::less<>> assets_;
     std::string sceneName_;
     int sceneIndex_ = -1;
+    uint64_t sceneLoads_ = 0;
     int pendingScene_ = -1;
     bool inFrame_ = false;
     bool quitRequested_ = false;

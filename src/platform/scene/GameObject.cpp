@@ -107,6 +107,25 @@ Vec3 GameObject::worldScale() const {
     return s;
 }
 
+bool GameObject::drawable() const {
+    if (!shown_) return false;
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->localScale_.x == 0 || o->localScale_.y == 0) return false;
+    return true;
+}
+
+void GameObject::setOpacity(float opacity) {
+    if (std::isnan(opacity)) return;
+    // No change epoch: what fades keeps its place, so cached world-space data still holds.
+    opacity_ = std::clamp(opacity, 0.f, 1.f);
+}
+
+float GameObject::worldOpacity() const {
+    float a = 1;
+    for (const GameObject* o = this; o; o = o->parent_) a *= o->opacity_;
+    return a;
+}
+
 float GameObject::worldRotationZ() const {
     float r = 0;
     for (const GameObject* o = this; o; o = o->parent_) r += o->localRot_.z;

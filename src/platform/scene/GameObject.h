@@ -55,6 +55,16 @@ public:
     float worldRotationZ() const;
     /// Maps a point given in this object's local space to world space.
     Vec3 localToWorld(Vec3 local) const;
+    /// Whether it can be seen at all: shown, and neither it nor an ancestor scaled to nothing.
+    bool drawable() const;
+
+    /// How opaque it draws, 0 (not at all) to 1 (as its art and colours say, the default);
+    /// the drawing multiplies it down the children. A value outside 0..1 is clamped; NaN
+    /// changes nothing.
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity);
+    /// Its own opacity times every ancestor's.
+    float worldOpacity() const;
 
     GameObject* parent() const { return parent_; }
     /// Reparents, keeping the world position when keepWorld (as moving a node in an editor does).
@@ -121,6 +131,7 @@ private:
     Vec3 localPos_{};
     Vec3 localScale_{1, 1, 1};
     Vec3 localRot_{};
+    float opacity_ = 1;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

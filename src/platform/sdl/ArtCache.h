@@ -113,8 +113,8 @@ private:
     Art make(Sprite& sprite, int step);
     Art add(Sprite& sprite, int step, SurfacePtr surface);
     void fail(Sprite& sprite, const std::string& error);
-    /// True when any result became a texture.
-    bool takeIn(std::vector<RasterWorker::Result> results);
+    /// True when the result became a texture.
+    bool takeIn(RasterWorker::Result& result);
     void evictOverBudget();
 
     SDL_Renderer* renderer_;

@@ -61,7 +61,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteCatalog& catalog, L
                          const RendererOptions& options)
     : renderer_(renderer), options_(options),
       art_(std::make_unique<ArtCache>(renderer, catalog, log, options.artBudgetBytes,
-                                      options.artDiskCache, options.artShipped)) {}
+                                      options.artDiskCache, options.artShipped)) {
+    SDL_RendererInfo info{};
+    stretchesPastEdges_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 SDL_Point SdlRenderer::outputSize() const {
     SDL_Point size{0, 0};
@@ -446,14 +449,42 @@ void SdlRenderer::drawCropped(const SpriteDraw& d, const ArtCache::Art& art) {
     }
     SDL_SetTextureColorMod(art.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(art.texture, c.a);
-    const SDL_FRect on = wholePixels(dst);
+    SDL_FRect on = wholePixels(dst);
     if (d.rotation == 0 && !d.flipX) {
-        SDL_RenderCopyF(renderer_, art.texture, &src, &on);
+        if (!stretchesPastEdges_ || keepInsideOutput(&src, &on))
+            SDL_RenderCopyF(renderer_, art.texture, &src, &on);
         return;
     }
     const SDL_FPoint centre{d.dest.x + d.pivot.x - on.x, d.dest.y + d.pivot.y - on.y};
     SDL_RenderCopyExF(renderer_, art.texture, &src, &on, d.rotation, &centre,
                       d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool SdlRenderer::keepInsideOutput(SDL_Rect* src, SDL_FRect* on) const {
+    // SDL's software renderer stretches a copy that crosses the output's edge into a picture of
+    // the whole destination first (a guide's cloud, mostly off screen, took 10 MB a frame);
+    // within the edges it stretches straight onto the output. So the copy is cut to the part
+    // of the source that lands inside, as SDL itself cuts a stretch to a clip rectangle.
+    const SDL_Point size = outputSize();
+    const float x0 = std::max(on->x, 0.f), y0 = std::max(on->y, 0.f);
+    const float x1 = std::min(on->x + on->w, float(size.x)), y1 = std::min(on->y + on->h, float(size.y));
+    if (x1 <= x0 || y1 <= y0) return false;  // nothing of it shows
+    if (x0 == on->x && y0 == on->y && x1 == on->x + on->w && y1 == on->y + on->h) return true;
+    if (src->w == int(on->w) && src->h == int(on->h)) return true;  // not stretched: clipped as it is
+    const float sx = float(src->w) / on->w, sy = float(src->h) / on->h;
+    // Whole source pixels covering the visible part, and where they land.
+    const int left = int(std::floor((x0 - on->x) * sx)), top = int(std::floor((y0 - on->y) * sy));
+    const int right = std::min(src->w, int(std::ceil((x1 - on->x) * sx)));
+    const int bottom = std::min(src->h, int(std::ceil((y1 - on->y) * sy)));
+    // SDL drops a destination's fractions; kept to whole pixels inside the output, so no
+    // rounding takes the copy over the edge again.
+    const int atX = int(on->x + float(left) / sx), atY = int(on->y + float(top) / sy);
+    const int atRight = std::min(size.x, int(on->x + float(right) / sx));
+    const int atBottom = std::min(size.y, int(on->y + float(bottom) / sy));
+    const int clampedX = std::max(atX, 0), clampedY = std::max(atY, 0);
+    *src = {src->x + left, src->y + top, right - left, bottom - top};
+    *on = {float(clampedX), float(clampedY), float(atRight - clampedX), float(atBottom - clampedY)};
+    return src->w > 0 && src->h > 0 && on->w > 0 && on->h > 0;
 }
 
 void SdlRenderer::drawQuad(const SpriteDraw& d, const SDL_FRect& r, SDL_Color c) {

@@ -105,6 +105,8 @@ private:
     /// Where a text's texture lands.
     static SDL_FRect textRect(const TextDraw& t, const TextCache::Text& text);
     void drawCropped(const SpriteDraw& d, const ArtCache::Art& art);
+    /// Cuts a stretched copy to what lands inside the output; false when nothing does.
+    bool keepInsideOutput(SDL_Rect* src, SDL_FRect* on) const;
     void drawSliced(const SpriteDraw& d, const SpriteInfo& info, const ArtCache::Art& art);
     /// `art` without a texture draws a plain rectangle of the colour.
     void drawRadial(const SpriteDraw& d, const ArtCache::Art& art);
@@ -122,6 +124,7 @@ private:
     SDL_Point canvasSize_{0, 0};
     bool canvasUnsupported_ = false;
     bool outputKept_ = false;
+    bool stretchesPastEdges_ = false;  // SDL's software renderer: a stretch crossing the edge costs a whole copy
     size_t repainted_ = 0;
     DrawList canvasList_;
     std::vector<std::optional<Rect>> canvasBounds_, bounds_;

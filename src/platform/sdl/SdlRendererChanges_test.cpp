@@ -83,6 +83,7 @@ const ChangeCase kCases[] = {
                                {sprite("ball", {float(i * 2), float(i % 7) * 20, 12.5f, 12.5f})});
      }},
     {"a text changes", [](DrawList& l) { std::get<TextDraw>(l.commands[4].item).text = "98"; }},
+    {"a text fades", [](DrawList& l) { std::get<TextDraw>(l.commands[4].item).color.a = 0.4f; }},
     {"a clip moves", [](DrawList& l) { l.commands[5].clip = Rect{120, 140, 60, 30}; }},
     {"the sliced frame grows", [](DrawList& l) { spriteAt(l, 3).dest.w += 9.3f; }},
     {"the clear colour changes", [](DrawList& l) { l.clearColor = Color::rgba8(0x10, 0x20, 0x30); }},

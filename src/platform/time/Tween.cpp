@@ -29,6 +29,7 @@ Vec3 TweenManager::read(const GameObject& o, Property p) {
     case Property::WorldPosition: return o.position();
     case Property::LocalPosition: return o.localPosition();
     case Property::LocalScale: return o.localScale();
+    case Property::Opacity: return {o.opacity(), 0, 0};
     }
     return {};
 }
@@ -38,26 +39,41 @@ void TweenManager::write(GameObject& o, Property p, Vec3 v) {
     case Property::WorldPosition: o.setPosition(v); break;
     case Property::LocalPosition: o.setLocalPosition(v); break;
     case Property::LocalScale: o.setLocalScale(v); break;
+    case Property::Opacity: o.setOpacity(v.x); break;
     }
 }
 
 TweenHandle TweenManager::add(GameObject& obj, Property prop, Vec3 to, double duration, Ease ease,
                               double start, std::function<void()> onComplete) {
     uint64_t id = nextId_++;
-    if (instant_ && *instant_) duration = 0;
+    if (instant_ && *instant_ && prop != Property::Opacity) duration = 0;
     tweens_.push_back(Tween{id, &obj, prop, read(obj, prop), to, start, std::max(0.0, duration),
                             ease, std::move(onComplete)});
     return TweenHandle{id};
 }
 
+TweenHandle TweenManager::fadeIn(GameObject& obj, double start) {
+    const float rest = obj.opacity();
+    obj.setOpacity(0);
+    TweenHandle h = add(obj, Property::Opacity, {rest, 0, 0}, kFadeSeconds, Ease::Linear, start);
+    tweens_.back().endOnKill = true;
+    return h;
+}
+
+void TweenManager::end(Tween& t) {
+    if (t.dead) return;
+    t.dead = true;
+    if (GameObject* obj = t.target.get(); obj && t.endOnKill) write(*obj, t.prop, t.to);
+}
+
 void TweenManager::kill(TweenHandle h) {
     for (auto& t : tweens_)
-        if (t.id == h.id) t.dead = true;
+        if (t.id == h.id) end(t);
 }
 
 void TweenManager::killAllOf(const GameObject& obj) {
     for (auto& t : tweens_)
-        if (t.target.get() == &obj) t.dead = true;
+        if (t.target.get() == &obj) end(t);
 }
 
 bool TweenManager::running(TweenHandle h) const {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/scene/Engine.h"
 
 namespace farm {
@@ -79,6 +83,59 @@ TEST_F(TweenTest, WithLessMotionATweenTakesItsEndAtTheNextStepAndCompletes) {
     EXPECT_EQ(obj.localPosition(), (Vec3{3, 1, 0}));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(engine.tweens().size(), 0u);
+}
+
+TEST_F(TweenTest, AFadeKeepsItsTimeWithLessMotion) {
+    for (bool less : {false, true}) {
+        SCOPED_TRACE(less ? "less motion" : "full motion");
+        engine.services().reducedMotion = less;
+        obj.setOpacity(1);
+        engine.tweens().add(obj, TweenManager::Property::Opacity, {0, 0, 0}, 1.0, Ease::Linear,
+                            engine.scheduler().now());
+        frames(30);
+        EXPECT_NEAR(obj.opacity(), 0.5f, 1e-3) << "a fade is what replaces motion, not motion";
+        frames(31);
+        EXPECT_EQ(obj.opacity(), 0);
+    }
+}
+
+TEST_F(TweenTest, AFadeInRisesToThePresentOpacityAndAKillTakesItThereAtOnce) {
+    obj.setOpacity(0.8f);
+    engine.tweens().fadeIn(obj, engine.scheduler().now());
+    EXPECT_EQ(obj.opacity(), 0) << "clear from the start";
+    frames(6);  // half of the fade
+    EXPECT_NEAR(obj.opacity(), 0.4f, 1e-3);
+    frames(7);
+    EXPECT_FLOAT_EQ(obj.opacity(), 0.8f);
+
+    engine.tweens().fadeIn(obj, engine.scheduler().now());
+    frames(3);
+    engine.tweens().killAllOf(obj);  // a panel reopened or closed mid-fade
+    EXPECT_FLOAT_EQ(obj.opacity(), 0.8f) << "never left half-clear";
+    frames(20);
+    EXPECT_FLOAT_EQ(obj.opacity(), 0.8f);
+}
+
+TEST_F(TweenTest, WithLessMotionWhatIsTimedToGoFadesOverItsLastMoments) {
+    struct Case {
+        bool less;
+        double delay;
+        float halfwayThroughFade;  // opacity halfway through the fade (the whole delay if short)
+    } cases[] = {{false, 1.0, 1}, {true, 1.0, 0.5f}, {true, 0.1, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.less ? "less" : "full") + " motion, " +
+                     std::to_string(c.delay) + " s");
+        engine.services().reducedMotion = c.less;
+        GameObject& goes = engine.create("goes");
+        const ObjectRef ref(&goes);
+        const double start = engine.scheduler().now();
+        engine.destroy(&goes, c.delay);
+        const double fade = std::min(TweenManager::kFadeSeconds, c.delay);
+        frames(int(std::lround((c.delay - fade / 2) * 60)));
+        EXPECT_NEAR(goes.opacity(), c.halfwayThroughFade, 1e-3);
+        while (engine.scheduler().now() < start + c.delay + 1e-6) frames(1);
+        EXPECT_FALSE(ref) << "gone when it was due";
+    }
 }
 
 }  // namespace
