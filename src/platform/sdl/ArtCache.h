@@ -33,6 +33,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         float scale = 1;
+        SDL_Rect opaque{0, 0, 0, 0};  // texture pixels that are fully opaque (OpaqueArea)
         explicit operator bool() const { return texture != nullptr; }
     };
     /// A catalogue entry with its rasterisations, one per scale step in use.
