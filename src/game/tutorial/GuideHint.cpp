@@ -205,8 +205,10 @@ HintPlacement GuideHint::placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 hand
         if (textRect) textRect->size = form - (builtPanel_ - builtText_);
         if (p->localScale().x != scale) p->setLocalScale({scale, scale, 1});
     };
+    // The widest shape first: fewer lines read more easily.
     std::vector<Vec2> forms{rect ? builtPanel_ : Vec2{0, 0}};
     forms.insert(forms.end(), panelForms.begin(), panelForms.end());
+    std::stable_sort(forms.begin(), forms.end(), [](Vec2 a, Vec2 b) { return a.x > b.x; });
     // Beside the target reads best, smaller or narrower; anywhere else only after that.
     const float least = leastPanelScale();
     for (bool anywhere : {false, true})
@@ -220,8 +222,8 @@ HintPlacement GuideHint::placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 hand
                 }
                 if (!rect) break;
             }
-    take(forms.front(), 1);
-    return placeHint(t.clear, tip, handSize, forms.front(), canvas, hud);
+    take(builtPanel_, 1);
+    return placeHint(t.clear, tip, handSize, builtPanel_, canvas, hud);
 }
 
 float GuideHint::leastPanelScale() const {
