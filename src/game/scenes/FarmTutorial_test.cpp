@@ -420,6 +420,9 @@ TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSi
             };
             keepsOff("dailog1");
             const Vec3 cell = cellObject(kTutorialCell).position();
+            hd().Sangbuocchoncay(cell);
+            frames(1);
+            keepsOff("dailongbuoc4");
             hd().HdThuHoach(cell);
             advance(1.2);
             keepsOff("hdthuhoach");
