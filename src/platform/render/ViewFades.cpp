@@ -58,10 +58,13 @@ void ViewFades::afterStep() {
     }
     InView in = look();
     const double now = engine_.time().now;
+    // A new scene replaces the old one outright, as it always did: nothing of it flew in.
     const bool sameScreen = looking_ && sceneLoads_ == engine_.sceneLoads();
-    if (!sameScreen) leaving_.clear();  // a new scene replaces the old one outright
-    if (looking_) fadeInArrivals(in, now);
-    if (sameScreen) keepLeaving(in.serials, now);
+    if (!sameScreen) leaving_.clear();
+    if (sameScreen) {
+        fadeInArrivals(in, now);
+        keepLeaving(in.serials, now);
+    }
     std::erase_if(leaving_, [&](const Leaving& l) {
         return now - l.since >= TweenManager::kFadeSeconds || has(in.serials, l.serial);
     });

@@ -27,7 +27,8 @@ public:
     explicit ViewFades(Engine& engine) : engine_(engine) {}
 
     /// Called by the engine at the end of each step. Does nothing, and forgets what it saw,
-    /// while less motion is not asked for; the first step after it is asked for only looks.
+    /// while less motion is not asked for; the first step after it is asked for, and the
+    /// step that loads a scene, only look.
     void afterStep();
     /// Appends the fading pictures of controls that left view, above everything else.
     void appendLeaving(std::vector<DrawCommand>& out) const;

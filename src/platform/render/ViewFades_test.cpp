@@ -199,6 +199,23 @@ TEST_F(ViewFadesTest, WhatIsAlreadyInViewNeverFades) {
     }
 }
 
+TEST_F(ViewFadesTest, ANewSceneReplacesTheOldOneOutright) {
+    open();
+    frames(kFadeFrames + 1);
+    engine.registerScene("next", [this](Engine& e) {
+        GameObject& c = e.create("Canvas");
+        c.add<Canvas>();
+        control(c, "next panel", {0.5f, 0.5f}, {}, {600, 400}).add<UiImage>("panel");
+    });
+    ASSERT_TRUE(engine.loadScene("next"));
+    frames(1);
+    int count = 0;
+    const std::optional<SpriteDraw> p = panelPicture(&count);
+    EXPECT_EQ(count, 1) << "no fading picture of the old scene's panel";
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->color.a, 1) << "the new scene shows at once";
+}
+
 TEST_F(ViewFadesTest, WithFullMotionNothingFades) {
     engine.services().reducedMotion = false;
     open();
