@@ -26,10 +26,10 @@ ViewFades::InView ViewFades::look() const {
     const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
     auto visit = [&](GameObject& obj, const UiFrame& frame, const Rect* clip) {
         if (frame.scale.x == 0 || frame.scale.y == 0) return;
-        const Rect r = frame.screenRect();
-        // Scrolled out of its list, it is still there to be seen; a bare holder has no area
-        // of its own to lie off screen.
-        if (!clip && r.w * r.h > 0 && !r.overlaps(screen)) return;
+        // Scrolled out of its list, it is still there to be seen while the list is; a bare
+        // holder has no area of its own to lie off screen.
+        const Rect area = clip ? *clip : frame.screenRect();
+        if (area.w * area.h > 0 && !area.overlaps(screen)) return;
         in.controls.push_back({&obj, frame, clip ? std::optional<Rect>(*clip) : std::nullopt});
         in.objects.push_back(&obj);
     };
