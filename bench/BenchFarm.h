@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/content/GameContent.h"
+#include "game/core/FarmRun.h"
 #include "game/scenes/FarmScene.h"
 #include "platform/device/Log.h"
 #include "platform/device/Network.h"
@@ -55,6 +56,7 @@ struct BenchFarm {
         s.network = &network;
         s.random = &random;
         engine = std::make_unique<Engine>(s);
+        FarmRun::of(*engine);  // the game's run begins with its engine, as the program's does
         engine->ui().setCatalog(&art);
         engine->registerScene("Farm", [this](Engine& e) { buildFarmScene(e, content); });
         engine->loadScene("Farm");
