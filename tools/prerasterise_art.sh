@@ -2,14 +2,15 @@
 # Fills OUT with the art a window rasterises for its first frames at each SIZE (the loading
 # screen and title, and the farm), by starting the game there once with an empty art cache, so
 # a player's first start reads that art instead of parsing the SVGs. The window runs on SDL's
-# dummy video driver: no display is needed, and the sizes are those of a real window.
+# dummy video driver: no display is needed, and the sizes are those of a real window. PACK
+# (the pack_art tool) turns the raw entries into the packed ones that ship.
 set -euo pipefail
-if [ $# -lt 3 ]; then
-    echo "usage: prerasterise_art.sh FARM OUT WxH..." >&2
+if [ $# -lt 4 ]; then
+    echo "usage: prerasterise_art.sh FARM PACK OUT WxH..." >&2
     exit 2
 fi
-farm=$1 out=$2
-shift 2
+farm=$1 pack=$2 out=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Without the entries of an earlier build, which the game would read instead of rasterising.
@@ -25,4 +26,4 @@ for size in "$@"; do
             { echo "prerasterise_art: the game failed at $size, scene $scene:" >&2; cat "$work/err" >&2; exit 1; }
     done
 done
-mv "$work/cache/isofarm/art" "$out"
+"$pack" "$work/cache/isofarm/art" "$out" >/dev/null

@@ -5,63 +5,39 @@
 // log), frames of game time, and taps on screen controls through hit-testing. Used only by
 // *_test.cpp files.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "game/core/CoinAddMinus.h"
 #include "game/core/FarmRun.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Until.h"
+#include "kits/FarmServices.h"
 #include "kits/HookRecorder.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/DesktopHostBridge.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/device/Log.h"
-#include "platform/device/Network.h"
-#include "platform/device/Random.h"
-#include "platform/device/WallClock.h"
 #include "platform/render/Ui.h"
 #include "platform/render/UiGraphic.h"
-#include "platform/scene/Engine.h"
-#include "platform/store/PrefStore.h"
 
 namespace farm::testkit {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public ::testing::Test, protected FarmServices {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    ServicesTest() : clock(LocalTime{2026, 3, 9, 14, 3, 7}) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir = pattern;
-        log.captureInto(logLines);
-    }
-    ~ServicesTest() override {
-        close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    // Seeded: random draws repeat from run to run.
+    ServicesTest() : FarmServices("services", 20261223) {}
+    ~ServicesTest() override { close(); }
 
     /// Starts the services and an engine, as the program does; again: a relaunch on the same
     /// store file.
     void launch(std::string language = "English") {
         close();
-        std::string error;
-        store = PrefStore::open(dir / "prefs.db", log, &error);
-        if (!store) throw std::runtime_error(error);
-        store->useRanges(&storedKeys());
-        Services s;
-        s.store = store.get();
-        s.clock = &clock;
-        s.network = &network;
-        s.log = &log;
+        openStore().useRanges(&storedKeys());
+        Services s = services();
         s.audio = &audio;
-        s.random = &random;
         s.language = std::move(language);
         engine = std::make_unique<Engine>(s);
         ads = std::make_unique<DesktopAdService>(*engine, adSettings);
@@ -112,16 +88,9 @@ protected:
         return false;
     }
 
-    std::filesystem::path dir;
-    Log log;
-    std::vector<std::string> logLines;
-    FakeClock clock;
-    FixedNetwork network{true};
     SilentAudio audio;
     /// As the program's: no full-screen adverts unless a test asks for the stand-in's.
     DesktopAdSettings adSettings;
-    Random random{20261223};  // seeded: random draws repeat from run to run
-    std::unique_ptr<PrefStore> store;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopHostBridge> host;

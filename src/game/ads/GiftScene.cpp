@@ -28,6 +28,7 @@ GameObject& dialog(Engine& e, std::string name, GameObject& canvas, Vec2 panelAt
     GameObject& d = filling(e, std::move(name), canvas);
     image(d, "ui/panel_dark_overlay");
     *panel = &control(e, "panel", d, kCentre, panelAt, panelSize);
+    (*panel)->get<UiRect>()->fitMargin = kDialogFitMargin;
     image(**panel, "ui/panel");
     d.setActive(false);
     return d;

@@ -11,8 +11,11 @@ namespace {
 
 constexpr float kAreaInset = 0.08f;  // of a cell, on every side
 constexpr float kClockScale = 0.72f;  // the badge art is 2.2 units wide: about one cell here
-// The time sits right of the clock face drawn in the badge's left part (art px / 100).
-constexpr Vec3 kTimeAt{0.3f, 0.01f, 0};
+// The time starts right of the clock face drawn in the badge's left part (art px / 100),
+// aligned to that edge: where the map's smallest text is wider than the badge (far out, at
+// the larger text sizes), it runs on to the right instead of under the face.
+constexpr float kTimeWidth = 1.5f;
+constexpr Vec3 kTimeAt{-0.36f + kTimeWidth / 2, 0.01f, 0};
 constexpr Vec3 kBubbleItemAt{0, 0.355f, 0};  // the middle of the bubble's round, from its tip
 
 }  // namespace
@@ -49,7 +52,8 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
     time.setLocalPosition(kTimeAt);
     WorldText& text = time.add<WorldText>();
     text.fontSize = 0.36f;
-    text.width = 1.5f;
+    text.width = kTimeWidth;
+    text.align = TextAlign::Left;
     text.color = Color::rgba8(0x7b, 0x4a, 0x26);
     text.outline = false;
     // With its badge, not after every sprite: an older clock's time must not print over a

@@ -44,6 +44,9 @@ inline UiText& text(GameObject& o, std::string s, float px, bool outline,
 }
 
 inline constexpr Vec2 kCentre{0.5f, 0.5f};
+/// Kept free around a dialog's panel, reference px: on a narrow canvas (an upright phone at the
+/// larger text sizes) the panel is scaled down to fit within it (UiRect::fitMargin).
+inline constexpr float kDialogFitMargin = 40;
 inline const Color kUiBrown = Color::rgba8(0x7b, 0x4a, 0x26);
 
 }  // namespace farm::uibuild

@@ -46,6 +46,7 @@ void addTouchCamera(GameObject& camera, const std::array<GameObject*, 4>& bounds
 GameObject& panel(Engine& e, std::string name, GameObject& parent, Vec2 pos, Vec2 size,
                   const std::string& message, float fontPx) {
     GameObject& p = control(e, std::move(name), parent, kCentre, pos, size);
+    p.get<UiRect>()->fitMargin = kDialogFitMargin;
     image(p, "ui/panel");
     GameObject& t = control(e, "text", p, kCentre, {0, 0}, size - Vec2{80, 60});
     text(t, message, fontPx, false, kUiBrown);
@@ -83,18 +84,23 @@ void buildMessages(Engine& e, const GameContent& content, GameObject& backButton
     GameObject& owner = filling(e, "ControllerShowThongbao", canvas);
     auto& controller = owner.add<ControllerShowThongbao>();
     ComponentRef<ControllerShowThongbao> ref(&controller);
-    button(e, "ControllerShowThongbao.ClickYes", dailog, {-220, 220}, "ui/btn_green",
+    // On the panel, so that they shrink with it on a narrow screen.
+    button(e, "ControllerShowThongbao.ClickYes", question, {-220, 180}, "ui/btn_green",
            say("offer.yes"), [ref] {
                if (ref) ref->ClickYes();
            });
-    button(e, "ControllerShowThongbao.ClickNo", dailog, {220, 220}, "ui/btn_red",
+    button(e, "ControllerShowThongbao.ClickNo", question, {220, 180}, "ui/btn_red",
            say("offer.no"), [ref] {
                if (ref) ref->ClickNo();
            });
 
     // The message box passes presses through: it only tells why something did not happen.
-    GameObject& box = control(e, "ControllerShowThongbao.box", owner, kCentre, {0, -390},
+    // Hung from the top, where a canvas shortened by a larger text size still holds it; it
+    // pops in about its middle.
+    GameObject& box = control(e, "ControllerShowThongbao.box", owner, {0.5f, 0}, {0, 150},
                               {1000, 170});
+    box.get<UiRect>()->pivot = kCentre;
+    box.get<UiRect>()->fitMargin = kDialogFitMargin;
     image(box, "ui/panel", false);
     GameObject& line = control(e, "ControllerShowThongbao.txt", box, kCentre, {0, 0}, {920, 120});
     controller.txt = &text(line, "", 62, false, kUiBrown);

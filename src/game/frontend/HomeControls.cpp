@@ -11,6 +11,7 @@
 #include "game/frontend/Home_Button_Yes.h"
 #include "game/frontend/PlayerOptions.h"
 #include "platform/render/UiButton.h"
+#include "platform/render/UiRect.h"
 
 namespace farm {
 
@@ -91,6 +92,7 @@ void buildExitBox(Engine& e, FixedTexts& texts) {
     GameObject& box = filling(e, "Home_BoxExit.boxExit", canvas);
     image(box, "ui/panel_dark_overlay");
     GameObject& panel = control(e, "panel", box, kCentre, {0, 0}, {980, 540});
+    panel.get<UiRect>()->fitMargin = kDialogFitMargin;
     image(panel, "ui/panel");
     image(control(e, "icon", panel, {0.5f, 0}, {0, -70}, {170, 170}), "ui/exit_door", false);
     texts.add(control(e, "question", panel, kCentre, {0, -10}, {860, 170}), "exit.question", 60,
@@ -105,6 +107,7 @@ void buildExitBox(Engine& e, FixedTexts& texts) {
     GameObject& thanks = filling(e, "Home_Button_Yes.ThankYou", canvas);
     image(thanks, "ui/panel_dark_overlay");
     GameObject& card = control(e, "panel", thanks, kCentre, {0, 0}, {1020, 580});  // covers the box
+    card.get<UiRect>()->fitMargin = kDialogFitMargin;
     image(card, "ui/panel");
     image(control(e, "heart", card, {0.5f, 0}, {0, 50}, {200, 180}), "ui/thanks_heart", false);
     texts.add(control(e, "text", card, kCentre, {0, 70}, {860, 200}), "exit.thanks", 70, false,

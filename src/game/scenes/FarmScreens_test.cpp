@@ -91,6 +91,47 @@ TEST_F(FarmScreensTest, EveryControlAndDialogLiesInsideTheWindow) {
     }
 }
 
+TEST_F(FarmScreensTest, TheQuestionsAndMessagesFitTheWindowAtEveryTextSize) {
+    struct Dialog {
+        const char* what;
+        std::function<void()> open;
+        std::vector<std::string> parts;  // each inside the window; "object>child" for a child
+    };
+    const Dialog dialogs[] = {
+        {"the exit box", [this] { engine->input().keyPressed("escape"); },
+         {"Home_BoxExit.boxExit>panel", "Home_Button_Yes.clickYesss", "Home_Button_No.clickNoooo"}},
+        {"the thank-you card",
+         [this] { engine->findAny("Home_Button_Yes.ThankYou")->setActive(true); },
+         {"Home_Button_Yes.ThankYou>panel"}},
+        {"the gift's question",
+         [this] { engine->findAny("ControlAdvertisement.DlogQuestion")->setActive(true); },
+         {"ControlAdvertisement.QuestionText", "ControlAdvertisement.ButtonYes",
+          "ControlAdvertisement.ButtonNo"}},
+        {"the coins-short offer and its message", [] { farmHooks().message(0); },
+         {"ControllerShowThongbao.ClickYes", "ControllerShowThongbao.ClickNo",
+          "ControllerShowThongbao.box"}},
+    };
+    for (Vec2 size : kSizes)
+        for (float textScale : {1.f, 1.5f})
+            for (const Dialog& d : dialogs) {
+                SCOPED_TRACE(at(size) + " text " + std::to_string(textScale) + ": " + d.what);
+                engine->ui().setControlScale(textScale);
+                launchAt(size);
+                d.open();
+                advance(1);
+                for (const std::string& part : d.parts) {
+                    const size_t cut = part.find('>');
+                    GameObject* o = engine->findAny(part.substr(0, cut));
+                    if (o && cut != std::string::npos) o = o->findChild(part.substr(cut + 1));
+                    ASSERT_TRUE(o) << part;
+                    const auto r = engine->ui().screenRect(*o);
+                    ASSERT_TRUE(r) << part << " is shown";
+                    EXPECT_TRUE(inside(*r, size)) << part;
+                }
+                relaunch();
+            }
+}
+
 TEST_F(FarmScreensTest, LandscapeOpensOnTheWholeMapUprightCloseUpWithEveryCellAPanAway) {
     for (Vec2 size : kSizes) {
         SCOPED_TRACE(at(size));

@@ -45,7 +45,8 @@ Placed placeWorldSprite(const SpriteInfo& art, Vec2 at, Vec2 px, float rotation,
 
 /// A world label's text box, centred on its object; nothing when it lies off screen or is
 /// faded out. Zoomed far out, the label is drawn at `minPx` rather than smaller, its box grown
-/// alike so that it wraps as it does at its own size.
+/// alike so that it wraps as it does at its own size; a label aligned to one side grows away
+/// from that side, which stays where it is drawn at its own size.
 std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& view, Rect screen,
                                        float minPx) {
     const GameObject& obj = wt.gameObject();
@@ -56,8 +57,12 @@ std::optional<TextDraw> placeWorldText(const WorldText& wt, const CameraView& vi
     const float natural = wt.fontSize * std::abs(scale.y) * view.ppu;
     const float grow = natural > 0 ? std::max(1.f, minPx / natural) : 1.f;
     t.fontPx = natural * grow;
-    const float w = wt.width * std::abs(scale.x) * view.ppu * grow, h = t.fontPx * 1.3f;
-    t.box = {at.x - w / 2, at.y - h / 2, w, h};
+    const float own = wt.width * std::abs(scale.x) * view.ppu;
+    const float w = own * grow, h = t.fontPx * 1.3f;
+    const float left = wt.align == TextAlign::Left    ? at.x - own / 2
+                       : wt.align == TextAlign::Right ? at.x + own / 2 - w
+                                                      : at.x - w / 2;
+    t.box = {left, at.y - h / 2, w, h};
     if (!t.box.overlaps(screen)) return std::nullopt;
     t.color = wt.color;
     t.color.a *= obj.worldOpacity();

@@ -180,6 +180,17 @@ TEST_F(DrawListTest, SpritesAreSizedFromTheirArtAndPlacedByPivot) {
     const float smallest = Ui::kMinTextPx * ui.canvasScale();
     EXPECT_FLOAT_EQ(far.fontPx, smallest);
     EXPECT_FLOAT_EQ(far.box.w, 2 * far.fontPx / 0.5f) << "two units wide at half a unit's text";
+    EXPECT_NEAR(far.box.x + far.box.w / 2, 640, 1e-3) << "a centred label grows both ways";
+    // A label aligned to a side grows away from it: that side stays where it is drawn.
+    const float own = 2 * 7.2f;  // two units at 7.2 px a unit
+    for (TextAlign align : {TextAlign::Left, TextAlign::Right}) {
+        text.align = align;
+        const TextDraw side = std::get<TextDraw>(build().commands.at(0).item);
+        const float kept = align == TextAlign::Left ? side.box.x : side.box.x + side.box.w;
+        EXPECT_NEAR(kept, align == TextAlign::Left ? 640 - own / 2 : 640 + own / 2, 1e-3)
+            << "the aligned edge kept";
+        EXPECT_FLOAT_EQ(side.box.w, far.box.w);
+    }
 }
 
 TEST_F(DrawListTest, UnknownArtIsSkippedAndLoggedOnce) {

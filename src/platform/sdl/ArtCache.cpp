@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/device/Log.h"
+#include "platform/sdl/OpaqueArea.h"
 #include "platform/sdl/SvgRaster.h"
 
 namespace farm {
@@ -158,7 +159,8 @@ ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface) {
     ++rasterisations_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x};
+    Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x,
+            opaqueArea(*surface)};
     bytes_ += size_t(surface->w) * size_t(surface->h) * 4;
     sprite.levels.push_back({step, std::move(texture), art, frame_});
     evictOverBudget();
@@ -173,7 +175,7 @@ void ArtCache::fail(Sprite& sprite, const std::string& error) {
 
 bool ArtCache::nextFrame() {
     ++frame_;
-    return worker_ && takeIn(worker_->takeFinished());
+    return takeFinished();
 }
 
 void ArtCache::setAsync(bool on) {
@@ -183,29 +185,29 @@ void ArtCache::setAsync(bool on) {
 }
 
 void ArtCache::finishPending() {
-    if (worker_) takeIn(worker_->finishAll());
+    if (worker_) worker_->finishAll([this](RasterWorker::Result& r) { takeIn(r); });
 }
 
-bool ArtCache::takeFinished() { return worker_ && takeIn(worker_->takeFinished()); }
-
-bool ArtCache::takeIn(std::vector<RasterWorker::Result> results) {
+bool ArtCache::takeFinished() {
     bool added = false;
-    for (RasterWorker::Result& r : results) {
-        // Owners are sprites of this cache, which are never removed while it lives.
-        auto& sprite = *static_cast<Sprite*>(r.job.owner);
-        if (sprite.pendingStep == r.job.step) {
-            sprite.pendingStep = INT_MIN;
-            --waiting_;
-        }
-        if (!r.surface) {
-            fail(sprite, r.error);
-            continue;
-        }
-        const bool have = std::any_of(sprite.levels.begin(), sprite.levels.end(),
-                                      [&](const Sprite::Level& l) { return l.step == r.job.step; });
-        if (!have && !sprite.broken && add(sprite, r.job.step, std::move(r.surface))) added = true;
-    }
+    if (worker_) worker_->takeFinished([&](RasterWorker::Result& r) { added = takeIn(r) || added; });
     return added;
+}
+
+bool ArtCache::takeIn(RasterWorker::Result& r) {
+    // Owners are sprites of this cache, which are never removed while it lives.
+    auto& sprite = *static_cast<Sprite*>(r.job.owner);
+    if (sprite.pendingStep == r.job.step) {
+        sprite.pendingStep = INT_MIN;
+        --waiting_;
+    }
+    if (!r.surface) {
+        fail(sprite, r.error);
+        return false;
+    }
+    const bool have = std::any_of(sprite.levels.begin(), sprite.levels.end(),
+                                  [&](const Sprite::Level& l) { return l.step == r.job.step; });
+    return !have && !sprite.broken && add(sprite, r.job.step, std::move(r.surface));
 }
 
 size_t ArtCache::textureCount() const {

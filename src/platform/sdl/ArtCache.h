@@ -33,6 +33,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         float scale = 1;
+        SDL_Rect opaque{0, 0, 0, 0};  // texture pixels that are fully opaque (OpaqueArea)
         explicit operator bool() const { return texture != nullptr; }
     };
     /// A catalogue entry with its rasterisations, one per scale step in use.
@@ -112,8 +113,8 @@ private:
     Art make(Sprite& sprite, int step);
     Art add(Sprite& sprite, int step, SurfacePtr surface);
     void fail(Sprite& sprite, const std::string& error);
-    /// True when any result became a texture.
-    bool takeIn(std::vector<RasterWorker::Result> results);
+    /// True when the result became a texture.
+    bool takeIn(RasterWorker::Result& result);
     void evictOverBudget();
 
     SDL_Renderer* renderer_;

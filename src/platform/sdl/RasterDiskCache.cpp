@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/sdl/SvgRaster.h"
 
@@ -18,6 +20,9 @@ namespace farm {
 namespace {
 
 constexpr char kMagic[8] = {'I', 'F', 'A', 'R', 'T', 'P', 'X', '2'};
+/// A packed entry: the same header, then the pixels as PNG bands in place of the raw words.
+constexpr char kPackedMagic[8] = {'I', 'F', 'A', 'R', 'T', 'P', 'Z', '1'};
+constexpr const char* kPackedExtension = ".pxz";
 
 /// What precedes the pixels: width × height 32-bit words of `format`, rows packed.
 struct Header {
@@ -45,6 +50,66 @@ uint64_t hashBytes(const void* data, size_t n, uint64_t h = kHashSeed) {
     }
     for (; i < n; ++i) h = (h ^ p[i]) * kPrime;
     return h;
+}
+
+uint64_t hashPixels(const SDL_Surface& s) {
+    uint64_t h = kHashSeed;
+    for (int y = 0; y < s.h; ++y)
+        h = hashBytes(static_cast<const char*>(s.pixels) + size_t(y) * size_t(s.pitch), size_t(s.w) * 4, h);
+    return h;
+}
+
+/// Rows per band of a packed entry: each band is a PNG of its own, decoded in turn into the
+/// whole picture, so decoding never holds a second copy of a big picture.
+constexpr int kBandRows = 64;
+
+/// The pixels of a packed entry whose header `h` was read from `in`, in the header's format;
+/// null when they do not decode to exactly what the header says. After the header come the
+/// bands, top first, each its PNG's length (32 bits) then the PNG.
+SurfacePtr readPacked(std::ifstream& in, const Header& h) {
+    SurfacePtr s = mappedSurface(h.width, h.height, h.format);
+    if (!s) return nullptr;
+    std::string png;
+    for (int top = 0; top < h.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, h.height - top);
+        uint32_t length = 0;
+        if (!in.read(reinterpret_cast<char*>(&length), sizeof length) || length == 0 || length > (1u << 30))
+            return nullptr;
+        png.resize(length);
+        if (!in.read(png.data(), std::streamsize(length))) return nullptr;  // cut short
+        SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
+        SurfacePtr band(rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr);
+        if (!band || band->w != h.width || band->h != rows ||
+            SDL_ConvertPixels(h.width, rows, band->format->format, band->pixels, band->pitch, h.format,
+                              static_cast<char*>(s->pixels) + size_t(top) * size_t(s->pitch), s->pitch) != 0)
+            return nullptr;
+    }
+    if (in.peek() != std::ifstream::traits_type::eof() || hashPixels(*s) != h.pixelHash) return nullptr;
+    return s;
+}
+
+/// Hands SDL's writer a growing string.
+SDL_RWops* stringWriter(std::string* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops* self) { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) {
+        // The PNG writer only streams forward; asking where it is is all it seeks for.
+        return whence == RW_SEEK_CUR ? Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size())
+                                     : Sint64(-1);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t(0); };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t n) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
 }
 
 }  // namespace
@@ -94,8 +159,13 @@ SurfacePtr RasterDiskCache::load(const std::filesystem::path& svg, int width, in
     if (name.empty()) return nullptr;
     uint64_t hash = 0;
     contentHash(svg, &hash);
-    if (!shipped_.empty())
+    // The build ships its entries packed; a folder of raw ones serves as well.
+    if (!shipped_.empty()) {
+        if (SurfacePtr s = loadEntry(std::filesystem::path(shipped_ / name).replace_extension(kPackedExtension),
+                                     hash, width, height))
+            return s;
         if (SurfacePtr s = loadEntry(shipped_ / name, hash, width, height)) return s;
+    }
     return dir_.empty() ? nullptr : loadEntry(dir_ / name, hash, width, height);
 }
 
@@ -104,21 +174,61 @@ SurfacePtr RasterDiskCache::loadEntry(const std::filesystem::path& file, uint64_
     std::ifstream in(file, std::ios::binary);
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.contentHash != hash ||
+    const bool packed = std::memcmp(h.magic, kPackedMagic, sizeof kPackedMagic) == 0;
+    if ((!packed && std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) || h.contentHash != hash ||
         h.width != width || h.height != height || SDL_BYTESPERPIXEL(h.format) != 4)
         return nullptr;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, h.format));
-    if (!s || s->format->BytesPerPixel != 4) return nullptr;
+    if (packed) return readPacked(in, h);
+    SurfacePtr s = mappedSurface(width, height, h.format);
+    if (!s) return nullptr;
     const size_t row = size_t(width) * 4;
     auto* pixels = static_cast<char*>(s->pixels);
-    uint64_t pixelHash = kHashSeed;
-    for (int y = 0; y < height; ++y) {
-        char* line = pixels + size_t(y) * size_t(s->pitch);
-        if (!in.read(line, std::streamsize(row))) return nullptr;  // cut short
-        pixelHash = hashBytes(line, row, pixelHash);
-    }
-    if (in.peek() != std::ifstream::traits_type::eof() || pixelHash != h.pixelHash) return nullptr;
+    for (int y = 0; y < height; ++y)
+        if (!in.read(pixels + size_t(y) * size_t(s->pitch), std::streamsize(row))) return nullptr;  // cut short
+    if (in.peek() != std::ifstream::traits_type::eof() || hashPixels(*s) != h.pixelHash) return nullptr;
     return s;
+}
+
+bool RasterDiskCache::pack(const std::filesystem::path& entry, const std::filesystem::path& dir,
+                           std::string* error) {
+    std::ifstream in(entry, std::ios::binary);
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
+        *error = entry.string() + ": not an art cache entry";
+        return false;
+    }
+    // Read back through the ordinary check, so only sound pixels are packed.
+    SurfacePtr s = loadEntry(entry, h.contentHash, h.width, h.height);
+    if (!s) {
+        *error = entry.string() + ": damaged or cut short";
+        return false;
+    }
+    std::string bands;
+    for (int top = 0; top < s->h; top += kBandRows) {
+        const int rows = std::min(kBandRows, s->h - top);
+        SurfacePtr band(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<char*>(s->pixels) + size_t(top) * size_t(s->pitch),
+                                                           s->w, rows, 32, s->pitch, s->format->format));
+        std::string png;
+        if (!band || IMG_SavePNG_RW(band.get(), stringWriter(&png), 1) != 0 || png.empty()) {
+            *error = entry.string() + ": cannot pack: " + IMG_GetError();
+            return false;
+        }
+        const auto length = uint32_t(png.size());
+        bands.append(reinterpret_cast<const char*>(&length), sizeof length);
+        bands += png;
+    }
+    std::memcpy(h.magic, kPackedMagic, sizeof kPackedMagic);
+    const std::filesystem::path out = std::filesystem::path(dir / entry.filename()).replace_extension(kPackedExtension);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(&h), sizeof h);
+    file.write(bands.data(), std::streamsize(bands.size()));
+    if (!file.flush()) {
+        *error = out.string() + ": cannot write";
+        return false;
+    }
+    return true;
 }
 
 void RasterDiskCache::store(const std::filesystem::path& svg, const SDL_Surface& surface) {
@@ -135,9 +245,7 @@ void RasterDiskCache::store(const std::filesystem::path& svg, const SDL_Surface&
     h.width = surface.w;
     h.height = surface.h;
     h.format = surface.format->format;
-    h.pixelHash = kHashSeed;
-    for (int y = 0; y < surface.h; ++y)
-        h.pixelHash = hashBytes(pixels + size_t(y) * size_t(surface.pitch), row, h.pixelHash);
+    h.pixelHash = hashPixels(surface);
 
     // A name of its own per writer, so two runs (or threads) never write one file.
     static std::atomic<unsigned> serial{0};

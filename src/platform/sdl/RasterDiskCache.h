@@ -9,7 +9,9 @@
 // Beside its own folder a cache may read a shipped one, filled when the program was built
 // with the art at the window sizes most starts need, so even a first start rarely parses an
 // SVG. The shipped folder is only read; a missing, stale or damaged entry there is passed
-// over for the own folder, then a rasterisation kept in the own folder.
+// over for the own folder, then a rasterisation kept in the own folder. Shipped entries are
+// packed (the pixels as a PNG, a tenth of the size or less, decoded at start); the own
+// folder keeps raw pixels, the quickest to read back.
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -40,6 +42,11 @@ public:
     /// The entry's name, the same in the own and the shipped folder; empty when `svg` cannot
     /// be read.
     std::string entryName(const std::filesystem::path& svg, int width, int height);
+
+    /// Writes the raw entry `entry` packed into `dir`, under its name with ".pxz"; false with
+    /// the file and the reason in `*error` when it is not a sound entry or cannot be written.
+    static bool pack(const std::filesystem::path& entry, const std::filesystem::path& dir,
+                     std::string* error);
 
 private:
     /// The pixels in `file` when it is a sound entry of the drawing hashed `hash` at that size.

@@ -1,7 +1,8 @@
 // Rasterised art kept on disk: a kept entry gives back exactly the pixels of a fresh
 // rasterisation; a changed drawing or another size misses; a damaged or foreign entry is
 // ignored and rewritten; a cache folder that cannot be written costs nothing but the saving;
-// a shipped folder is read first, never written, and a bad entry there is passed over.
+// a shipped folder is read first, never written, and a bad entry there is passed over; the
+// packed entries a build ships give back the same pixels, and a damaged one is passed over.
 #include "platform/sdl/RasterDiskCache.h"
 
 #include <cstring>
@@ -152,6 +153,82 @@ TEST_F(RasterDiskCacheTest, ADamagedOrStaleShippedEntryIsPassedOver) {
         EXPECT_EQ(read(shipped / name), c.bytes) << "the shipped folder was written";
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << "the fresh pixels were not kept";
     }
+}
+
+/// A shipped folder holding the packed entry of `file` at `w` × `h`, as the build leaves it.
+struct PackedShipped : RasterDiskCacheTest {
+    std::filesystem::path shipped = art.dir() / "shipped";
+    std::filesystem::path packedEntry(const std::filesystem::path& file, int w, int h) {
+        RasterDiskCache made(art.dir() / "made");
+        EXPECT_TRUE(rasteriseArt(&made, file, w, h, &error)) << error;
+        EXPECT_TRUE(RasterDiskCache::pack(made.entryFile(file, w, h), shipped, &error)) << error;
+        auto packed = shipped / made.entryFile(file, w, h).filename().replace_extension(".pxz");
+        EXPECT_TRUE(std::filesystem::exists(packed));
+        return packed;
+    }
+};
+
+TEST_F(PackedShipped, APackedEntryGivesBackTheFreshPixels) {
+    // One band, and a picture of several bands with a short last one.
+    const std::filesystem::path tall = art.add("tall", 30, 150,
+                                               TestArt::rect(0, 0, 30, 70, "#ff0000") +
+                                                   TestArt::rect(0, 70, 30, 40, "#00ff00") +
+                                                   "<circle cx=\"15\" cy=\"128\" r=\"11.5\" fill=\"#0000ff\" "
+                                                   "fill-opacity=\"0.5\"/>");
+    struct Case {
+        std::filesystem::path file;
+        int w, h;
+    };
+    for (const Case& c : {Case{svg, 40, 20}, Case{tall, 30, 150}}) {
+        SCOPED_TRACE(c.file.filename().string());
+        const auto packed = packedEntry(c.file, c.w, c.h);
+        EXPECT_LT(std::filesystem::file_size(packed), size_t(c.w) * c.h * 4) << "not packed";
+        RasterDiskCache cache(dir, shipped);
+        SurfacePtr s = rasteriseArt(&cache, c.file, c.w, c.h, &error);
+        EXPECT_TRUE(samePixels(s.get(), rasteriseSvg(c.file, c.w, c.h, &error).get()));
+        EXPECT_FALSE(std::filesystem::exists(cache.entryFile(c.file, c.w, c.h))) << "rasterised again";
+    }
+}
+
+TEST_F(PackedShipped, ADamagedPackedEntryIsPassedOver) {
+    const auto packed = packedEntry(svg, 40, 20);
+    const std::string sound = read(packed);
+    constexpr size_t kHeader = 40, kFirstBand = kHeader + 4;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string flipped = sound, huge = sound;
+    flipped[kFirstBand + 60] = char(flipped[kFirstBand + 60] ^ 0x41);  // inside the PNG's data
+    huge.replace(kHeader, 4, "\xff\xff\xff\x7f");                    // a band longer than the file
+    const Case cases[] = {
+        {"a byte of the picture changed", flipped},
+        {"a band's length past the end", huge},
+        {"cut inside a band", sound.substr(0, sound.size() - 10)},
+        {"cut after its header", sound.substr(0, kHeader)},
+        {"bytes after the last band", sound + "more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        write(packed, c.bytes);
+        RasterDiskCache cache(dir, shipped);
+        EXPECT_FALSE(cache.load(svg, 40, 20)) << "a damaged packed entry was trusted";
+        SurfacePtr s = rasteriseArt(&cache, svg, 40, 20, &error);
+        EXPECT_TRUE(samePixels(s.get(), fresh().get()));
+        EXPECT_EQ(read(packed), c.bytes) << "the shipped folder was written";
+    }
+}
+
+TEST_F(RasterDiskCacheTest, PackingRefusesWhatIsNotASoundEntry) {
+    const auto file = keptEntry();
+    const std::string sound = read(file);
+    write(file, sound.substr(0, sound.size() - 1));
+    EXPECT_FALSE(RasterDiskCache::pack(file, art.dir() / "out", &error));
+    EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+    write(file, "not an entry at all");
+    EXPECT_FALSE(RasterDiskCache::pack(file, art.dir() / "out", &error));
+    EXPECT_NE(error.find("not an art cache entry"), std::string::npos) << error;
 }
 
 TEST_F(RasterDiskCacheTest, AFolderThatCannotBeWrittenStillRasterises) {

@@ -16,12 +16,15 @@ struct RasterWorker::State {
     /// How long the thread waits for a new job before it ends.
     static constexpr std::chrono::milliseconds kIdleEnd{2000};
     void run();
+    /// Wakes the thread for queued work, or starts one when the last has ended.
+    void resume(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex;
     std::condition_variable wake, idle;
     std::deque<Job> queue;
     std::vector<Result> done;
     bool busy = false, stopping = false, running = false;
+    bool taking = false;  // results are out with the caller: the next job waits for them
     RasterDiskCache* cache;
     std::thread thread;  // started on demand; joined before a restart and at destruction
 };
@@ -45,41 +48,65 @@ void RasterWorker::submit(Job job) {
     State& s = *state_;
     std::unique_lock lock(s.mutex);
     enqueue(s.queue, std::move(job));
-    if (s.running) {
+    s.resume(lock);
+}
+
+void RasterWorker::State::resume(std::unique_lock<std::mutex>& lock) {
+    if (running) {
         lock.unlock();
-        s.wake.notify_one();
+        wake.notify_one();
         return;
     }
     // The last thread ended when it ran out of work (or never started): start a new one.
-    if (s.thread.joinable()) {
+    if (thread.joinable()) {
         lock.unlock();
-        s.thread.join();  // it has left run() already, as running is false
+        thread.join();  // it has left run() already, as running is false
         lock.lock();
     }
-    s.running = true;
-    s.thread = std::thread([&s] {
-        s.run();
+    running = true;
+    thread = std::thread([this] {
+        run();
         SDL_TLSCleanup();  // SDL's error text lives per thread; free it with the thread
     });
 }
 
-std::vector<RasterWorker::Result> RasterWorker::takeFinished() {
-    std::lock_guard lock(state_->mutex);
-    return std::exchange(state_->done, {});
-}
-
-std::vector<RasterWorker::Result> RasterWorker::finishAll() {
+void RasterWorker::takeFinished(const Take& take) {
     State& s = *state_;
     std::unique_lock lock(s.mutex);
-    s.idle.wait(lock, [&] { return s.queue.empty() && !s.busy; });
-    return std::exchange(s.done, {});
+    if (s.done.empty()) return;
+    std::vector<Result> results = std::exchange(s.done, {});
+    s.taking = true;
+    lock.unlock();
+    for (Result& r : results) {
+        take(r);
+        r.surface.reset();
+    }
+    results.clear();
+    lock.lock();
+    s.taking = false;
+    // The thread may have ended while its result waited here, with jobs still queued.
+    if (!s.queue.empty()) s.resume(lock);
+}
+
+void RasterWorker::finishAll(const Take& take) {
+    State& s = *state_;
+    for (;;) {
+        {
+            std::unique_lock lock(s.mutex);
+            s.idle.wait(lock, [&] { return !s.done.empty() || (s.queue.empty() && !s.busy); });
+            if (s.done.empty()) return;
+        }
+        takeFinished(take);
+    }
 }
 
 void RasterWorker::State::run() {
     std::unique_lock lock(mutex);
     for (;;) {
         // Idle a while: a zoom asks for sizes in bursts, and threads are cheap to keep briefly.
-        const bool work = wake.wait_for(lock, kIdleEnd, [&] { return stopping || !queue.empty(); });
+        const bool work = wake.wait_for(lock, kIdleEnd, [&] {
+            return stopping || (!queue.empty() && done.empty() && !taking);
+        });
         if (!work || stopping) {
             running = false;
             return;
@@ -94,7 +121,7 @@ void RasterWorker::State::run() {
         lock.lock();
         done.push_back(std::move(result));
         busy = false;
-        if (queue.empty()) idle.notify_all();
+        idle.notify_all();  // finishAll takes each result as it comes
     }
 }
 

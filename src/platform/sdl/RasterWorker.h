@@ -1,12 +1,15 @@
 #pragma once
 // Rasterises big art on a background thread, so a zoom that needs the backdrop at a new size
 // does not stall the frame for the second that takes. Only surfaces are made there; the
-// textures are made on the main thread, which owns the renderer.
+// textures are made on the main thread, which owns the renderer. The next job starts only once
+// the last result has been taken and let go, so a big picture's pixels are never held twice
+// over beside the texture made of them (a start's peak memory would grow by a backdrop each).
 // In a web page, which has no threads without cross-origin isolation, the same queue is
 // worked off on the main thread instead, one job per task between frames (RasterWorkerInline.cpp).
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,10 +45,12 @@ public:
     /// Queues a job. A queued job of the same owner that has not started is replaced: during a
     /// zoom only the newest size is worth making.
     void submit(Job job);
-    /// The results finished so far, oldest first; never blocks.
-    std::vector<Result> takeFinished();
-    /// Waits until every queued job is done, then returns all results not yet taken.
-    std::vector<Result> finishAll();
+    /// What is done with a finished result; its surface is freed once this returns.
+    using Take = std::function<void(Result&)>;
+    /// Hands `take` the results finished so far, oldest first; never blocks.
+    void takeFinished(const Take& take);
+    /// Waits until every queued job is done, handing `take` each result as it comes.
+    void finishAll(const Take& take);
 
 private:
     /// Queues `job` at the back, or in the place of its owner's job that has not started.

@@ -69,6 +69,31 @@ struct Probe {
     Color expected;
 };
 
+TEST_F(SdlRendererTest, AStretchedSpritePastTheEdgeShowsThePartThatLandsInside) {
+    // Drawn at 200 px, the art is rasterised a step larger and stretched down; the part of it
+    // inside the screen must be the part that lands there.
+    struct Case {
+        const char* what;
+        Rect dest;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"past the top-left corner", {-100, -100, 200, 200},
+         {{2, 2, kYellow}, {97, 97, kYellow}, {103, 50, kClear}, {50, 103, kClear}}},
+        {"past the bottom-right corner", {100, 100, 200, 200},
+         {{103, 103, kRed}, {197, 197, kRed}, {97, 150, kClear}, {150, 97, kClear}}},
+        {"past the left edge only", {-100, 50, 200, 100},
+         {{2, 52, kGreen}, {97, 97, kGreen}, {50, 103, kYellow}, {97, 147, kYellow}, {50, 153, kClear}}},
+        {"wholly outside", {-300, 0, 200, 200}, {{2, 100, kClear}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw({sprite("quarters", c.dest)});
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(at(p.x, p.y), p.expected)) << "at " << p.x << "," << p.y;
+    }
+}
+
 struct FillCase {
     const char* name;
     FillMethod fill;

@@ -24,8 +24,12 @@ struct RasterWorker::State {
         result.surface = rasteriseArt(cache, j.file, j.width, j.height, &result.error);
         done.push_back(std::move(result));
     }
+    /// The next job waits until the last result is taken, as on the desktop.
     void schedule() {
-        if (task == 0 && !queue.empty()) task = emscripten_set_timeout(&State::work, 0, this);
+        if (task == 0 && !queue.empty() && done.empty()) task = emscripten_set_timeout(&State::work, 0, this);
+    }
+    void hand(const Take& take) {
+        for (Result& r : std::exchange(done, {})) take(r);
     }
     static void work(void* self) {
         auto& s = *static_cast<State*>(self);
@@ -48,11 +52,17 @@ void RasterWorker::submit(Job job) {
     state_->schedule();
 }
 
-std::vector<RasterWorker::Result> RasterWorker::takeFinished() { return std::exchange(state_->done, {}); }
+void RasterWorker::takeFinished(const Take& take) {
+    state_->hand(take);
+    state_->schedule();
+}
 
-std::vector<RasterWorker::Result> RasterWorker::finishAll() {
-    while (!state_->queue.empty()) state_->makeOldest();
-    return std::exchange(state_->done, {});
+void RasterWorker::finishAll(const Take& take) {
+    state_->hand(take);
+    while (!state_->queue.empty()) {
+        state_->makeOldest();
+        state_->hand(take);
+    }
 }
 
 }  // namespace farm
