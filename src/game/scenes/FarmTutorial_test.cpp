@@ -420,12 +420,41 @@ TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSi
             };
             keepsOff("dailog1");
             const Vec3 cell = cellObject(kTutorialCell).position();
+            hd().Sangbuocchoncay(cell);
+            frames(1);
+            keepsOff("dailongbuoc4");
             hd().HdThuHoach(cell);
             advance(1.2);
             keepsOff("hdthuhoach");
             hd().tathdthuhoach();
             advance(1.2);
             keepsOff("hdBan");
+            relaunch();
+        }
+}
+
+TEST_F(FirstPlayGuideTest, TheFactoryHintInTheShopKeepsOffTheShopsOtherControls) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}})
+        for (float textScale : {1.f, 1.5f}) {
+            SCOPED_TRACE(at(screen, textScale));
+            wipeStore();
+            for (int f = 0; f < HuongDanbandau::kFlagCount; ++f)  // level 25 reached: the mill
+                store->setInt("kthd" + std::to_string(f), f <= 6 || f == 17 ? 1 : 0);
+            store->setInt("Level", 25);
+            engine->ui().setScreenSize(screen);
+            engine->ui().setControlScale(textScale);
+            launchFarm();
+            frames(2);
+            ShopCs::Instance()->ClickBtShop();
+            advance(0.8);
+            GuideHint& factory = *object("HuongDanbandau.hd3").get<GuideHint>();
+            ASSERT_TRUE(factory.gameObject().shown());
+            const Rect hand = rectOf(*factory.hand.get()), panel = rectOf(*factory.panel.get());
+            EXPECT_TRUE(hand.overlaps(rectOf(object("ShopCs.bttab[2]")))) << "on the factory tab";
+            for (const char* other : {"ShopCs.bttab[0]", "ShopCs.bttab[1]", "ShopCs.BtX"}) {
+                EXPECT_FALSE(hand.overlaps(rectOf(object(other)))) << "the hand covers " << other;
+                EXPECT_FALSE(panel.overlaps(rectOf(object(other)))) << "the words cover " << other;
+            }
             relaunch();
         }
 }

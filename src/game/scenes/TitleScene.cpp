@@ -46,6 +46,7 @@ void buildTitleScene(Engine& e, const GameContent& content) {
 
     GameObject& poss = control(e, "BtPlay.poss", canvas, {0.5f, 0}, kLogoRest, kLogoSize);
     GameObject& logo = control(e, "BtPlay.logo", canvas, {0.5f, 0}, kLogoStart, kLogoSize);
+    logo.get<UiRect>()->fitMargin = kDialogFitMargin;  // the whole sign on an upright screen
     image(logo, "ui/title_logo", false);
     texts.add(control(e, "name", logo, kCentre, {0, -20}, {840, 170}), "title.name", 124, true,
               Color::rgba8(0xff, 0xf4, 0xdc));
