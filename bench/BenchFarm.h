@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content/GameContent.h"
+#include "game/core/FarmRun.h"
 #include "game/scenes/FarmScene.h"
 #include "kits/FarmServices.h"
 #include "platform/render/DrawList.h"
@@ -27,6 +28,7 @@ struct BenchFarm : testkit::FarmServices {
     explicit BenchFarm(const std::function<void(PrefStore&)>& prepare) : FarmServices("bench-farm", 1) {
         prepare(openStore());
         engine = std::make_unique<Engine>(services());
+        FarmRun::of(*engine);  // the game's run begins with its engine, as the program's does
         engine->ui().setCatalog(&art);
         engine->registerScene("Farm", [this](Engine& e) { buildFarmScene(e, content); });
         engine->loadScene("Farm");

@@ -1,7 +1,8 @@
 // A frame of the real farm scene, built from the game's data: game step (input, contacts,
 // every-frame steps, timed sequences, tweens) and the draw list. With ten pens of forty
 // producing animals, each playing its eating clip and counting down, against the same farm
-// without them. A frame at 60 frames a second has 16.7 ms: "budget" is the fraction of it a
+// without them; and that farm with less motion asked for, where every step also looks for
+// what came into view or left it. A frame at 60 frames a second has 16.7 ms: "budget" is the fraction of it a
 // frame takes (printed with a unit prefix: "5m" is 0.5 %).
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kPenAnchors[] = {33, 37, 41, 45, 97, 101, 105, 109, 161, 165};
 
 struct Farm : BenchFarm {
-    explicit Farm(bool pens)
+    Farm(bool pens, bool lessMotion)
         : BenchFarm([pens](PrefStore& store) {
               store.setInt("kthd17", 1);
               if (!pens) return;
@@ -31,6 +32,7 @@ struct Farm : BenchFarm {
                       store.setInt("timestart" + std::to_string(cell), kNow);
                   }
           }) {
+        engine->services().reducedMotion = lessMotion;
         for (int i = 0; i < 10; ++i) frame();
     }
     void frame() {
@@ -40,8 +42,8 @@ struct Farm : BenchFarm {
     }
 };
 
-void farmFrames(benchmark::State& state, bool pens) {
-    Farm farm(pens);
+void farmFrames(benchmark::State& state, bool pens, bool lessMotion = false) {
+    Farm farm(pens, lessMotion);
     for (auto _ : state) farm.frame();
     state.counters["commands"] = double(farm.list.commands.size());
     int animals = 0;
@@ -55,6 +57,9 @@ void farmFrames(benchmark::State& state, bool pens) {
 
 void BM_FarmFrame_TenProducingPens(benchmark::State& state) { farmFrames(state, true); }
 BENCHMARK(BM_FarmFrame_TenProducingPens)->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+void BM_FarmFrame_NoPens_LessMotion(benchmark::State& state) { farmFrames(state, false, true); }
+BENCHMARK(BM_FarmFrame_NoPens_LessMotion)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 void BM_FarmFrame_NoPens_Baseline(benchmark::State& state) { farmFrames(state, false); }
 BENCHMARK(BM_FarmFrame_NoPens_Baseline)->Unit(benchmark::kMicrosecond)->MinTime(1);

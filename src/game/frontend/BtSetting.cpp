@@ -69,8 +69,9 @@ void BtSetting::slideTo(const ObjectRef& marker) {
 
 void rebuildForSetting(Engine& e) {
     farmHooks().playSound(2, 0);
-    FarmRun::of(e).flags.settingsReopen = true;
-    e.loadScene(e.sceneIndex());
+    bool& reopen = FarmRun::of(e).flags.settingsReopen;
+    reopen = true;
+    if (!e.loadScene(e.sceneIndex())) reopen = false;  // no new scene: nothing to reopen
 }
 
 }  // namespace farm

@@ -28,6 +28,17 @@ struct FirstPlayGuideTest : testkit::FarmSceneTest {
         store->setInt("kthd17", 0);
         launchFarm();
     }
+    /// A first play on a fresh save, in a window of `screen` at `textScale`.
+    void firstPlayAt(Vec2 screen, float textScale = 1) {
+        wipeStore();
+        engine->ui().setScreenSize(screen);
+        engine->ui().setControlScale(textScale);
+        launchFirstPlay();
+    }
+    static std::string at(Vec2 screen, float textScale) {
+        return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + " text " +
+               std::to_string(textScale);
+    }
     HuongDanbandau& hd() { return *HuongDanbandau::Instance(); }
     FirstPlayGuide& guide() { return *engine->findAny("HuongDanbandau")->get<FirstPlayGuide>(); }
     GameObject& object(const std::string& name) {
@@ -390,12 +401,8 @@ TEST_F(FirstPlayGuideTest, GuidePanelsNeverCoverWhatTheyPointAtOnAnyScreen) {
 TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSize) {
     for (Vec2 screen : {Vec2{800, 600}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}})
         for (float textScale : {1.f, 1.25f, 1.5f}) {
-            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
-                         " text " + std::to_string(textScale));
-            wipeStore();
-            engine->ui().setScreenSize(screen);
-            engine->ui().setControlScale(textScale);
-            launchFirstPlay();
+            SCOPED_TRACE(at(screen, textScale));
+            firstPlayAt(screen, textScale);
             advance(6);  // the gift's video is ready: its button shows too
             ASSERT_TRUE(object("ControlAdvertisement.GiftButton").shown());
             std::vector<std::pair<std::string, Rect>> hud;
@@ -413,12 +420,41 @@ TEST_F(FirstPlayGuideTest, GuidePanelsKeepOffTheHudsControlsAtEverySizeAndTextSi
             };
             keepsOff("dailog1");
             const Vec3 cell = cellObject(kTutorialCell).position();
+            hd().Sangbuocchoncay(cell);
+            frames(1);
+            keepsOff("dailongbuoc4");
             hd().HdThuHoach(cell);
             advance(1.2);
             keepsOff("hdthuhoach");
             hd().tathdthuhoach();
             advance(1.2);
             keepsOff("hdBan");
+            relaunch();
+        }
+}
+
+TEST_F(FirstPlayGuideTest, TheFactoryHintInTheShopKeepsOffTheShopsOtherControls) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}})
+        for (float textScale : {1.f, 1.5f}) {
+            SCOPED_TRACE(at(screen, textScale));
+            wipeStore();
+            for (int f = 0; f < HuongDanbandau::kFlagCount; ++f)  // level 25 reached: the mill
+                store->setInt("kthd" + std::to_string(f), f <= 6 || f == 17 ? 1 : 0);
+            store->setInt("Level", 25);
+            engine->ui().setScreenSize(screen);
+            engine->ui().setControlScale(textScale);
+            launchFarm();
+            frames(2);
+            ShopCs::Instance()->ClickBtShop();
+            advance(0.8);
+            GuideHint& factory = *object("HuongDanbandau.hd3").get<GuideHint>();
+            ASSERT_TRUE(factory.gameObject().shown());
+            const Rect hand = rectOf(*factory.hand.get()), panel = rectOf(*factory.panel.get());
+            EXPECT_TRUE(hand.overlaps(rectOf(object("ShopCs.bttab[2]")))) << "on the factory tab";
+            for (const char* other : {"ShopCs.bttab[0]", "ShopCs.bttab[1]", "ShopCs.BtX"}) {
+                EXPECT_FALSE(hand.overlaps(rectOf(object(other)))) << "the hand covers " << other;
+                EXPECT_FALSE(panel.overlaps(rectOf(object(other)))) << "the words cover " << other;
+            }
             relaunch();
         }
 }
@@ -437,10 +473,8 @@ TEST_F(FirstPlayGuideTest, AGuideHandBobsAlongTheWayItPointsAndStandsStillWithLe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wipeStore();
-        engine->ui().setScreenSize(c.screen);
+        firstPlayAt(c.screen);
         engine->services().reducedMotion = c.reducedMotion;
-        launchFirstPlay();
         advance(2.6);
         for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
         hd().tathd2di();
@@ -473,12 +507,8 @@ TEST_F(FirstPlayGuideTest, ShopHandsCoverNoOtherControlNorTheCardsName) {
                                   "HuongDanbandau.bathuongdangietthu"};
     for (Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}})
         for (float textScale : {1.f, 1.5f}) {
-            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
-                         " text " + std::to_string(textScale));
-            wipeStore();
-            engine->ui().setScreenSize(screen);
-            engine->ui().setControlScale(textScale);
-            launchFirstPlay();
+            SCOPED_TRACE(at(screen, textScale));
+            firstPlayAt(screen, textScale);
             advance(2.6);
             for (size_t f = 0; f < 4; ++f) hd().kthd[f] = 1;  // sold once: the decoration step
             hd().tathd2di();

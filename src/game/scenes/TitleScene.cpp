@@ -23,11 +23,15 @@ constexpr Vec2 kLogoStart{0, -420};
 constexpr Vec2 kPlaySize{520, 190};
 constexpr float kPlayFromBottom = 150;
 
-// The logo breathes gently once it has landed.
+// The logo breathes calmly once it has landed, in even steps of about a pixel and a half on
+// a 720-line screen: as smooth to the eye as a step every twelfth of a second, for far fewer
+// frames, each of which repaints the whole logo (on a machine without a GPU, most of the
+// title's cost).
 AnimationClip idleClip() {
     AnimationClip clip;
     clip.pulse = 0.035f;
-    clip.pulseSeconds = 1.8;
+    clip.pulseSeconds = 2.4;
+    clip.pulseSteps = 6;
     return clip;
 }
 
@@ -42,6 +46,7 @@ void buildTitleScene(Engine& e, const GameContent& content) {
 
     GameObject& poss = control(e, "BtPlay.poss", canvas, {0.5f, 0}, kLogoRest, kLogoSize);
     GameObject& logo = control(e, "BtPlay.logo", canvas, {0.5f, 0}, kLogoStart, kLogoSize);
+    logo.get<UiRect>()->fitMargin = kDialogFitMargin;  // the whole sign on an upright screen
     image(logo, "ui/title_logo", false);
     texts.add(control(e, "name", logo, kCentre, {0, -20}, {840, 170}), "title.name", 124, true,
               Color::rgba8(0xff, 0xf4, 0xdc));

@@ -22,6 +22,7 @@ constexpr float kTipSide = 0.979f;
 // Below the HUD's two top rows (the help, gift and settings buttons end at 234): where a
 // panel waits while its target is away.
 constexpr float kTopRow = 250;
+constexpr float kUpTipShare = 0.85f;  // of a screen target's height, where a hand from below points
 constexpr float kShrinkStep = 0.02f;  // of a panel's size, tried in turn to keep off the HUD
 
 float clampInside(float v, float half, float length) {
@@ -86,7 +87,7 @@ std::optional<Vec2> clearSpot(Vec2 size, Vec2 canvas, Vec2 near, std::span<const
 }  // namespace
 
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
-                        const std::vector<Rect>& avoid) {
+                        const std::vector<Rect>& avoid, bool anywhere) {
     const float m = GuideHint::kMargin, gap = GuideHint::kGap;
     auto offHud = [&](const Rect& r) {
         return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return r.overlaps(a); });
@@ -133,7 +134,7 @@ HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas
             out.panelOffHud = keepOffHud || clearOfHud(out.panelCentre.y);
             return out;
         }
-        if (!keepOffHud) break;
+        if (!keepOffHud || !anywhere) continue;
         // Neither side of the target has room off the HUD: the free place nearest the tip,
         // beside the target or between the HUD's controls.
         const Rect busy[] = {clear, hand.y > 0 ? out.handRect : clear};
@@ -204,20 +205,25 @@ HintPlacement GuideHint::placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 hand
         if (textRect) textRect->size = form - (builtPanel_ - builtText_);
         if (p->localScale().x != scale) p->setLocalScale({scale, scale, 1});
     };
+    // The widest shape first: fewer lines read more easily.
     std::vector<Vec2> forms{rect ? builtPanel_ : Vec2{0, 0}};
     forms.insert(forms.end(), panelForms.begin(), panelForms.end());
+    std::stable_sort(forms.begin(), forms.end(), [](Vec2 a, Vec2 b) { return a.x > b.x; });
+    // Beside the target reads best, smaller or narrower; anywhere else only after that.
     const float least = leastPanelScale();
-    for (const Vec2& form : forms)
-        for (float k = 1; k >= least - 1e-4f; k -= kShrinkStep) {
-            const HintPlacement placed = placeHint(t.clear, tip, handSize, form * k, canvas, hud);
-            if (placed.panelOffHud) {
-                take(form, k);
-                return placed;
+    for (bool anywhere : {false, true})
+        for (const Vec2& form : forms)
+            for (float k = 1; k >= least - 1e-4f; k -= kShrinkStep) {
+                const HintPlacement placed =
+                    placeHint(t.clear, tip, handSize, form * k, canvas, hud, anywhere);
+                if (placed.panelOffHud) {
+                    take(form, k);
+                    return placed;
+                }
+                if (!rect) break;
             }
-            if (!rect) return placed;
-        }
-    take(forms.front(), 1);
-    return placeHint(t.clear, tip, handSize, forms.front(), canvas, hud);
+    take(builtPanel_, 1);
+    return placeHint(t.clear, tip, handSize, builtPanel_, canvas, hud);
 }
 
 float GuideHint::leastPanelScale() const {
@@ -265,7 +271,13 @@ void GuideHint::Update() {
             handSize = handSize * std::clamp((bottom - below) / handSize.y, 0.0f, 1.0f);
             tip.y = std::clamp(below + handSize.y, tip.y, bottom);
         }
-    const HintPlacement p = placeKeepingOffHud(*t, tip, handSize, hud);
+    HintPlacement p = placeKeepingOffHud(*t, tip, handSize, hud);
+    if (p.handUp && uiTarget && !part) {
+        // From below, the fingertip rests near the control's lower edge: its label stays
+        // readable above it.
+        tip.y = t->clear.y + t->clear.h * kUpTipShare;
+        p = placeKeepingOffHud(*t, tip, handSize, hud);
+    }
     if (GameObject* h = hand.get()) {
         const Vec2 pivot = p.handBeside ? Vec2{kTipSide, 0.5f}
                                         : Vec2{0.5f, p.handUp ? kTipUp : kTipDown};

@@ -29,11 +29,11 @@ struct HintPlacement {
 /// above it when there is room, else below it; where that would cover one of `avoid` (the
 /// HUD's controls), below or on its left if either is clear. The panel goes beyond the hand,
 /// or on the target's other side when that side lacks room or would cover one of `avoid`;
-/// failing both, at the place nearest the tip that is clear of the target, the hand and
-/// `avoid`; failing that too, above or below over the HUD, or beside the target. It always
-/// stays inside the canvas.
+/// failing both (and when `anywhere`), at the place nearest the tip that is clear of the
+/// target, the hand and `avoid`; failing that too, above or below over the HUD, or beside the
+/// target. It always stays inside the canvas.
 HintPlacement placeHint(Rect clear, Vec2 tip, Vec2 hand, Vec2 panel, Vec2 canvas,
-                        const std::vector<Rect>& avoid = {});
+                        const std::vector<Rect>& avoid = {}, bool anywhere = true);
 
 class GuideHint final : public Component {
 public:
@@ -58,9 +58,9 @@ public:
     /// text (built at `panelTextPx`, reference px) is smaller on screen than the same text at
     /// 100 % text size (`panelTextLeastPx`). 0: it never shrinks.
     float panelTextPx = 0, panelTextLeastPx = 0;
-    /// Narrower shapes of the panel, its text on more lines, tried in turn (before it
-    /// shrinks) where the panel as built finds no room off the HUD. The panel's child "text"
-    /// keeps its margins inside each.
+    /// Other shapes of the panel, tried with the one it was built in, widest first (each
+    /// before it shrinks), until one finds room off the HUD. The panel's child "text" keeps
+    /// its margins inside each.
     std::vector<Vec2> panelForms;
     /// Room the panel leaves for another hint's hand on the same target (when `hand` is unset).
     Vec2 handRoom{0, 0};
@@ -97,8 +97,9 @@ private:
     std::optional<Target> target() const;
     /// The smallest scale the panel may be drawn at now (1 when it may not shrink).
     float leastPanelScale() const;
-    /// The panel's placement: as built if that keeps off the HUD, else in the first of its
-    /// forms, at the largest scale allowed, that does. The panel takes that form and scale.
+    /// The panel's placement: in the widest of its forms, at the largest scale allowed, that
+    /// keeps off the HUD above or below the target, else anywhere; else as built, over the
+    /// HUD. The panel takes that form and scale.
     HintPlacement placeKeepingOffHud(const Target& t, Vec2 tip, Vec2 handSize,
                                      const std::vector<Rect>& hud);
     Vec2 builtPanel_, builtText_;  // the panel's and its text's sizes as built

@@ -109,14 +109,18 @@ public:
 
 
     /// A cream panel with `message`; with a button below the text when `buttonText` is set.
-    /// A panel without a button tells and lets presses through.
+    /// A panel without a button tells and lets presses through. A `modal` one stands over a
+    /// dimmed screen, the HUD included.
     GameObject& panel(GameObject& parent, const std::string& message, float px,
                       float width = kPanelWidth, const std::string& buttonText = {},
-                      std::function<void()> onClick = {}, const std::string& buttonName = {}) {
-        // Never wider than the room between the HUD's side buttons: at the larger text sizes
-        // the canvas is narrower than the panels are drawn for, and the text then takes more
-        // lines instead of running under the buttons.
-        width = std::min(width, e_.ui().canvasSize().x - 2 * (kHudSide + GuideHint::kMargin));
+                      std::function<void()> onClick = {}, const std::string& buttonName = {},
+                      bool modal = false) {
+        // Never wider than the canvas, nor, beside the HUD, than the room between its side
+        // buttons: at the larger text sizes the canvas is narrower than the panels are drawn
+        // for, and the text then takes more lines instead of running under the buttons.
+        const float wanted = width;
+        const float sides = modal ? 0 : kHudSide;
+        width = std::min(width, e_.ui().canvasSize().x - 2 * (sides + GuideHint::kMargin));
         // A guide's text is large already: at the larger text sizes it grows only so far, so
         // that the panel still finds room beside what it points at on a small window.
         const float asked = px;
@@ -129,8 +133,11 @@ public:
         if (GuideHint* hint = parent.get<GuideHint>()) {
             hint->panelTextPx = px;
             hint->panelTextLeastPx = asked;
-            // Narrower shapes, for a small window where the panel may find no room beside its
-            // target otherwise.
+            // Other shapes, for a small window where the panel may find no room beside its
+            // target otherwise: as wide as the canvas where no side button stands beside it
+            // (the hint keeps it off them), then narrower ones.
+            const float widest = std::min(wanted, e_.ui().canvasSize().x - 2 * GuideHint::kMargin);
+            if (widest > width) hint->panelForms.push_back({widest, heightAt(widest)});
             for (float share : kNarrowerPanels) {
                 const float w = std::max(kNarrowestPanel, width * share);
                 if (w < width) hint->panelForms.push_back({w, heightAt(w)});
@@ -196,7 +203,7 @@ public:
         GuideHint& sizing = root.add<GuideHint>();  // sizes and centres the panel, no target
         sizing.idle = GuideHint::Idle::Middle;
         sizing.panel = &panel(root, say(message), 52, kDialogWidth, say(button), std::move(onClick),
-                              std::move(buttonName));
+                              std::move(buttonName), true);
         root.setActive(false);
         return root;
     }
@@ -352,6 +359,9 @@ void buildTutorialGuide(Engine& e, const GameContent& content, const TutorialSce
     g.hddatvattrangtri = &place.gameObject();
     GuideHint& factory = b.hint(high, "hd3");
     factory.uiTarget = e.findAny("ShopCs.bttab[2]");
+    // Inside the shop: the hand and the words keep off its other tabs and its close button.
+    for (const char* other : {"ShopCs.bttab[0]", "ShopCs.bttab[1]", "ShopCs.BtX"})
+        if (GameObject* control = e.findAny(other)) factory.avoid.emplace_back(control);
     factory.hand = &b.hand(factory.gameObject());
     factory.panel = &b.panel(factory.gameObject(), b.say("tutorial.factory"), kTextPx);
     g.hd3 = &factory.gameObject();

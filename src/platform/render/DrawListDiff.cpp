@@ -44,6 +44,7 @@ DrawListChanges diffDrawLists(const DrawList& before, const DrawList& after, siz
         } else if (dropped) {
             for (size_t k = 0; k < dropped; ++k) out.removed.push_back(i++);
         } else {
+            out.replaced.emplace_back(i, j);
             out.removed.push_back(i++);
             out.added.push_back(j++);
         }
@@ -69,6 +70,26 @@ std::vector<Rect> mergeAreas(std::vector<Rect> areas) {
             }
     }
     return areas;
+}
+
+std::vector<Rect> subtractArea(const std::vector<Rect>& areas, Rect hole) {
+    std::vector<Rect> out;
+    auto keep = [&](float x0, float y0, float x1, float y1) {
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+    };
+    for (const Rect& a : areas) {
+        if (!a.overlaps(hole)) {
+            out.push_back(a);
+            continue;
+        }
+        const float ax1 = a.x + a.w, ay1 = a.y + a.h, hx1 = hole.x + hole.w, hy1 = hole.y + hole.h;
+        const float top = std::max(a.y, hole.y), bottom = std::min(ay1, hy1);
+        keep(a.x, a.y, ax1, top);
+        keep(a.x, bottom, ax1, ay1);
+        keep(a.x, top, std::max(a.x, hole.x), bottom);
+        keep(std::min(ax1, hx1), top, ax1, bottom);
+    }
+    return out;
 }
 
 }  // namespace farm

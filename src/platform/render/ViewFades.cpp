@@ -26,10 +26,10 @@ ViewFades::InView ViewFades::look() const {
     const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
     auto visit = [&](GameObject& obj, const UiFrame& frame, const Rect* clip) {
         if (frame.scale.x == 0 || frame.scale.y == 0) return;
-        const Rect r = frame.screenRect();
-        // Scrolled out of its list, it is still there to be seen; a bare holder has no area
-        // of its own to lie off screen.
-        if (!clip && r.w * r.h > 0 && !r.overlaps(screen)) return;
+        // Scrolled out of its list, it is still there to be seen while the list is; a bare
+        // holder has no area of its own to lie off screen.
+        const Rect area = clip ? *clip : frame.screenRect();
+        if (area.w * area.h > 0 && !area.overlaps(screen)) return;
         in.controls.push_back({&obj, frame, clip ? std::optional<Rect>(*clip) : std::nullopt});
         in.objects.push_back(&obj);
     };
@@ -58,10 +58,13 @@ void ViewFades::afterStep() {
     }
     InView in = look();
     const double now = engine_.time().now;
+    // A new scene replaces the old one outright, as it always did: nothing of it flew in.
     const bool sameScreen = looking_ && sceneLoads_ == engine_.sceneLoads();
-    if (!sameScreen) leaving_.clear();  // a new scene replaces the old one outright
-    if (looking_) fadeInArrivals(in, now);
-    if (sameScreen) keepLeaving(in.serials, now);
+    if (!sameScreen) leaving_.clear();
+    if (sameScreen) {
+        fadeInArrivals(in, now);
+        keepLeaving(in.serials, now);
+    }
     std::erase_if(leaving_, [&](const Leaving& l) {
         return now - l.since >= TweenManager::kFadeSeconds || has(in.serials, l.serial);
     });

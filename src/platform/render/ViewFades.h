@@ -5,9 +5,10 @@
 // place while its opacity rises, and one that closes is gone at once for the game (hidden,
 // untouchable) while its last picture fades where it stood.
 //
-// The rule, after every step: an object is in view when it is shown and has a size (a screen
-// control also when it lies on the screen, or inside a scroll list); it came into view when
-// it was not in view after the step before. A bounce or move of something already in view is
+// The rule, after every step: an object is in view when it is shown and has a size, a map
+// object when it also draws (a sprite or a label, wherever the camera looks), a screen
+// control when it also lies on the screen (or inside a scroll list, or is a bare holder of
+// no area); it came into view when it was not in view after the step before. A bounce or move of something already in view is
 // therefore no arrival and fades nothing. Map objects that leave view do not fade here (they
 // are sorted among the map); those timed to go fade on their own (Engine::destroy).
 #include <cstdint>
@@ -27,7 +28,8 @@ public:
     explicit ViewFades(Engine& engine) : engine_(engine) {}
 
     /// Called by the engine at the end of each step. Does nothing, and forgets what it saw,
-    /// while less motion is not asked for; the first step after it is asked for only looks.
+    /// while less motion is not asked for; the first step after it is asked for, and the
+    /// step that loads a scene, only look.
     void afterStep();
     /// Appends the fading pictures of controls that left view, above everything else.
     void appendLeaving(std::vector<DrawCommand>& out) const;

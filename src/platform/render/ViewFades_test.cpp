@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/RenderTestScene.h"
+#include "platform/render/ScrollList.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiGraphic.h"
@@ -30,11 +31,16 @@ struct ViewFadesTest : testing::RenderScene {
         ui.setScreenSize({1920, 1080});  // one screen pixel per reference pixel
         art("floor", {100, 100});
         art("panel", {300, 200});
+        art("row", {100, 50});
         floor.get<UiRect>()->pivot = {0.5f, 0.5f};
         floor.add<UiImage>("floor");
         floor.add<UiButton>().onClick = [this] { ++floorTaps; };
         panel.add<UiImage>("panel");
         control(panel, "title", {0.5f, 0}, {0, 60}, {400, 80}).add<UiText>("Shop");
+        GameObject& list = control(panel, "list", {0.5f, 0.5f}, {}, {400, 200});
+        list.add<ScrollList>();
+        GameObject& content = control(list, "content", {0, 0}, {}, {400, 600});
+        control(content, "row", {0, 0}, {}, {400, 100}).add<UiImage>("row");
         panel.setLocalScale({0, 0, 0});  // closed, as panels wait
         engine.services().reducedMotion = true;
         frames(1);
@@ -45,11 +51,11 @@ struct ViewFadesTest : testing::RenderScene {
     }
     /// The panel's picture in this frame's list (the last one drawn, so a fading copy above
     /// everything counts), if any; `count` is how many there are.
-    std::optional<SpriteDraw> panelPicture(int* count = nullptr) {
+    std::optional<SpriteDraw> panelPicture(int* count = nullptr, const char* look = "panel") {
         std::optional<SpriteDraw> found;
         int n = 0;
         for (const DrawCommand& c : buildDrawList(engine, catalog).commands)
-            if (auto* s = std::get_if<SpriteDraw>(&c.item); s && s->sprite == "panel") {
+            if (auto* s = std::get_if<SpriteDraw>(&c.item); s && s->sprite == look) {
                 found = *s;
                 ++n;
             }
@@ -125,6 +131,9 @@ TEST_F(ViewFadesTest, APanelThatClosesFadesWhereItStoodWhileTapsGoToWhatIsUnder)
             EXPECT_TRUE(testing::nearRect(p->dest, kPanelRect)) << testing::describe(p->dest);
             EXPECT_LT(p->color.a, last);
             last = p->color.a;
+            const std::optional<SpriteDraw> row = panelPicture(nullptr, "row");
+            ASSERT_TRUE(row) << "a list's rows go with their panel";
+            EXPECT_EQ(row->color.a, p->color.a);
             frames(1);
         }
         floorTaps = 0;
@@ -197,6 +206,23 @@ TEST_F(ViewFadesTest, WhatIsAlreadyInViewNeverFades) {
         frames(1);
         EXPECT_EQ(alphaOf(c.sprite), 1) << c.what;
     }
+}
+
+TEST_F(ViewFadesTest, ANewSceneReplacesTheOldOneOutright) {
+    open();
+    frames(kFadeFrames + 1);
+    engine.registerScene("next", [this](Engine& e) {
+        GameObject& c = e.create("Canvas");
+        c.add<Canvas>();
+        control(c, "next panel", {0.5f, 0.5f}, {}, {600, 400}).add<UiImage>("panel");
+    });
+    ASSERT_TRUE(engine.loadScene("next"));
+    frames(1);
+    int count = 0;
+    const std::optional<SpriteDraw> p = panelPicture(&count);
+    EXPECT_EQ(count, 1) << "no fading picture of the old scene's panel";
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->color.a, 1) << "the new scene shows at once";
 }
 
 TEST_F(ViewFadesTest, WithFullMotionNothingFades) {

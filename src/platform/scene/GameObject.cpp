@@ -21,7 +21,9 @@ Vec2 rotate(Vec2 v, float degrees) {
 GameObject::GameObject(Engine& engine, std::string name, uint64_t serial)
     : engine_(engine), name_(std::move(name)), serial_(serial) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (opacity_ < 1) --seeThrough_;
+}
 
 void GameObject::setName(std::string name) {
     std::erase(otherNames_, name);
@@ -117,10 +119,14 @@ bool GameObject::drawable() const {
 void GameObject::setOpacity(float opacity) {
     if (std::isnan(opacity)) return;
     // No change epoch: what fades keeps its place, so cached world-space data still holds.
+    const bool was = opacity_ < 1;
     opacity_ = std::clamp(opacity, 0.f, 1.f);
+    if (was && opacity_ == 1) --seeThrough_;
+    else if (!was && opacity_ < 1) ++seeThrough_;
 }
 
 float GameObject::worldOpacity() const {
+    if (seeThrough_ == 0) return 1;
     float a = 1;
     for (const GameObject* o = this; o; o = o->parent_) a *= o->opacity_;
     return a;

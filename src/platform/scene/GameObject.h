@@ -137,6 +137,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::weak_ptr<GameObject> self_;
     static inline uint64_t changeEpoch_ = 0;
+    // Objects alive with an opacity below 1: while there are none, as in nearly every frame,
+    // worldOpacity() needs no walk up the tree.
+    static inline size_t seeThrough_ = 0;
 };
 
 /// A reference that reads null once its object is destroyed (or was never set).

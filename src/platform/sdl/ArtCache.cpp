@@ -164,7 +164,8 @@ ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface, bool s
     ++rasterisations_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x};
+    Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x,
+            artCoverage(*surface)};
     bytes_ += size_t(surface->w) * size_t(surface->h) * 4;
     sprite.levels.push_back({step, std::move(texture), art, frame_, standIn});
     evictOverBudget();

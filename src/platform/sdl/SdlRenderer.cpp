@@ -75,7 +75,7 @@ SDL_Point SdlRenderer::outputSize() const {
 void SdlRenderer::draw(const DrawList& list) {
     startFrame();
     resolve(list, {});
-    paint(list, {});
+    paint(list);
 }
 
 bool SdlRenderer::startFrame() {
@@ -98,41 +98,93 @@ void SdlRenderer::resolve(const DrawList& list, const std::vector<bool>& needed)
     art_->prepare(wanted_);
 }
 
-void SdlRenderer::paint(const DrawList& list, const std::vector<bool>& needed) {
+void SdlRenderer::paint(const DrawList& list) {
     clip_.reset();
-    if (region_) {
-        setClip(std::nullopt);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color clear = toSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    if (region_) {
-        // SDL_RenderClear would ignore the clip; an opaque fill keeps to it.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        const SDL_FRect all{region_->x, region_->y, region_->w, region_->h};
-        SDL_RenderFillRectF(renderer_, &all);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_RenderClear(renderer_);
-    }
+    SDL_RenderClear(renderer_);
     for (size_t i = 0; i < list.commands.size(); ++i) {
-        if (!needed.empty() && !needed[i]) continue;
-        const DrawCommand& cmd = list.commands[i];
-        setClip(cmd.clip);
-        if (const auto* sprite = std::get_if<SpriteDraw>(&cmd.item)) drawSprite(*sprite, resolved_[i]);
-        else drawText(std::get<TextDraw>(cmd.item));
+        setClip(list.commands[i].clip);
+        drawCommand(list, i);
     }
     setClip(std::nullopt);
 }
 
-void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
+void SdlRenderer::paintArea(const DrawList& list, const std::vector<bool>& inArea, Rect area) {
+    // A few of the largest opaque parts hide most of what can be hidden; more would only cut
+    // the area into more pieces (past a few dozen, a piece is left whole).
+    constexpr size_t kMostOccluders = 6, kMostPieces = 24;
+    constexpr float kLeastHidden = 32 * 32;
+    occluders_.clear();
+    for (size_t i = 0; i < inArea.size(); ++i) {
+        if (!inArea[i]) continue;
+        const ArtCache::Art art = uprightArt(list.commands[i], resolved_[i]);
+        // Only at full alpha does an opaque texel replace what is under it.
+        const auto* d = std::get_if<SpriteDraw>(&list.commands[i].item);
+        if (!art || channel(d->color.a) != 255) continue;
+        for (const Rect& part : onScreen(list.commands[i], art, art.coverage.opaque)) {
+            const Rect hidden = intersect(part, area);
+            if (hidden.w * hidden.h >= kLeastHidden) occluders_.emplace_back(i, hidden);
+        }
+    }
+    std::stable_sort(occluders_.begin(), occluders_.end(), [](const auto& a, const auto& b) {
+        return a.second.w * a.second.h > b.second.w * b.second.h;
+    });
+    if (occluders_.size() > kMostOccluders) occluders_.resize(kMostOccluders);
+    auto cut = [&](std::vector<Rect>& pieces, Rect hole) {
+        if (pieces.size() < kMostPieces) pieces = subtractArea(pieces, hole);
+    };
+    // The pieces of the area that no opaque part of command `from` or a later one covers.
+    auto uncovered = [&](size_t from) {
+        std::vector<Rect> pieces{area};
+        for (const auto& [k, hidden] : occluders_)
+            if (k >= from) cut(pieces, hidden);
+        return pieces;
+    };
+
+    clip_.reset();
+    region_ = area;
+    setClip(std::nullopt);
+    // SDL_RenderClear would ignore the clip; an opaque fill keeps to it.
+    const SDL_Color clear = toSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const Rect& piece : uncovered(0)) {
+        const SDL_FRect all{piece.x, piece.y, piece.w, piece.h};
+        SDL_RenderFillRectF(renderer_, &all);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (!inArea[i]) continue;
+        // Nor does a sprite change anything where its art is see-through.
+        std::vector<Rect> pieces = uncovered(i + 1);
+        if (const ArtCache::Art art = uprightArt(list.commands[i], resolved_[i]))
+            for (const Rect& clear : onScreen(list.commands[i], art, art.coverage.clear)) cut(pieces, clear);
+        for (const Rect& piece : pieces) {
+            if (!bounds_[i]->overlaps(piece)) continue;
+            region_ = piece;
+            setClip(list.commands[i].clip);
+            drawCommand(list, i);
+        }
+    }
+    region_ = area;
+    setClip(std::nullopt);
+}
+
+void SdlRenderer::drawCommand(const DrawList& list, size_t i) {
+    const DrawCommand& cmd = list.commands[i];
+    if (const auto* sprite = std::get_if<SpriteDraw>(&cmd.item)) drawSprite(*sprite, resolved_[i]);
+    else drawText(std::get<TextDraw>(cmd.item));
+}
+
+bool SdlRenderer::drawChanges(const DrawList& list, bool whole) {
     bool made = false;
     if (!canvasReady(&made)) {
         draw(list);
         const SDL_Point size = outputSize();
         repainted_ = size_t(size.x) * size_t(size.y);
-        return;
+        return true;
     }
     // Art that arrived now changes sprites whose commands stayed equal.
     if (startFrame()) whole = true;
@@ -148,7 +200,7 @@ void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
     for (const Rect& a : areas) repainted_ += size_t(a.w) * size_t(a.h);
     if (areas.size() == 1 && areas[0] == picture) {
         resolve(list, {});
-        paint(list, {});
+        paint(list);
     } else if (!areas.empty()) {
         std::vector<bool> needed(list.commands.size(), false);
         for (size_t i = 0; i < needed.size(); ++i)
@@ -158,9 +210,8 @@ void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
         resolve(list, needed);
         std::vector<bool> inArea(list.commands.size(), false);
         for (const Rect& area : areas) {
-            region_ = area;
             for (size_t i = 0; i < inArea.size(); ++i) inArea[i] = needed[i] && bounds_[i]->overlaps(area);
-            paint(list, inArea);
+            paintArea(list, inArea, area);
         }
         region_.reset();
     }
@@ -171,6 +222,7 @@ void SdlRenderer::drawChanges(const DrawList& list, bool whole) {
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (canvas_) SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    return repainted_ > 0;
 }
 
 bool SdlRenderer::canvasReady(bool* made) {
@@ -244,11 +296,15 @@ std::optional<Rect> SdlRenderer::bounds(const DrawCommand& cmd) {
 
 std::vector<Rect> SdlRenderer::changedAreas(const DrawList& list) {
     const DrawListChanges changes = diffDrawLists(canvasList_, list);
+    // A command that changed in place but lands on the same pixels changes nothing on screen.
+    std::vector<bool> oldSame(canvasList_.commands.size(), false), newSame(list.commands.size(), false);
+    for (auto [i, j] : changes.replaced)
+        oldSame[i] = newSame[j] = landsSame(canvasList_.commands[i], list.commands[j]);
     std::vector<Rect> areas;
     for (size_t i : changes.removed)
-        if (canvasBounds_[i]) areas.push_back(*canvasBounds_[i]);
+        if (canvasBounds_[i] && !oldSame[i]) areas.push_back(*canvasBounds_[i]);
     for (size_t j : changes.added)
-        if (bounds_[j]) areas.push_back(*bounds_[j]);
+        if (bounds_[j] && !newSame[j]) areas.push_back(*bounds_[j]);
     areas = mergeAreas(std::move(areas));
     // Past about half the picture, one pass over everything is cheaper than many clipped ones.
     float total = 0;
@@ -256,6 +312,83 @@ std::vector<Rect> SdlRenderer::changedAreas(const DrawList& list) {
     if (total > 0.5f * float(canvasSize_.x) * float(canvasSize_.y))
         return {{0, 0, float(canvasSize_.x), float(canvasSize_.y)}};
     return areas;
+}
+
+ArtCache::Art SdlRenderer::uprightArt(const DrawCommand& cmd,
+                                     std::pair<ArtCache::Sprite*, float> resolved) {
+    const auto* d = std::get_if<SpriteDraw>(&cmd.item);
+    if (!d || !resolved.first || !visible(*d) || d->rotation != 0 ||
+        (d->fill != FillMethod::None && d->fillAmount < 1) || (d->sliced && hasBorders(*resolved.first->info)))
+        return {};
+    return art_->texture(*resolved.first, resolved.second);
+}
+
+std::vector<Rect> SdlRenderer::onScreen(const DrawCommand& cmd, const ArtCache::Art& art,
+                                        const std::array<SDL_Rect, ArtCoverage::kMost>& parts) {
+    const SpriteDraw& d = std::get<SpriteDraw>(cmd.item);
+    const SDL_FRect on = wholePixels({d.dest.x, d.dest.y, d.dest.w, d.dest.h});
+    const float kx = on.w / float(art.width), ky = on.h / float(art.height);
+    std::vector<Rect> out;
+    for (SDL_Rect t : parts) {
+        if (t.w <= 0 || t.h <= 0) continue;
+        if (d.flipX) t.x = art.width - t.x - t.w;
+        // The texels a pixel's filtering blends are all inside the part a texel in from its
+        // edge; a pixel more allows for rounding.
+        const float x0 = std::ceil(on.x + float(t.x + 1) * kx) + 1;
+        const float y0 = std::ceil(on.y + float(t.y + 1) * ky) + 1;
+        const float x1 = std::floor(on.x + float(t.x + t.w - 1) * kx) - 1;
+        const float y1 = std::floor(on.y + float(t.y + t.h - 1) * ky) - 1;
+        Rect r{x0, y0, x1 - x0, y1 - y0};
+        if (cmd.clip) {
+            // Only the pixels the clip surely lets through.
+            const Rect& c = *cmd.clip;
+            const float cx0 = std::ceil(c.x), cy0 = std::ceil(c.y);
+            r = intersect(r, {cx0, cy0, std::floor(c.x + c.w) - cx0, std::floor(c.y + c.h) - cy0});
+        }
+        if (r.w > 0 && r.h > 0) out.push_back(r);
+    }
+    return out;
+}
+
+bool SdlRenderer::landsSame(const DrawCommand& a, const DrawCommand& b) {
+    if (a.clip != b.clip || a.item.index() != b.item.index()) return false;
+    if (const auto* s = std::get_if<SpriteDraw>(&a.item)) return spritesLandSame(*s, std::get<SpriteDraw>(b.item));
+    return textsLandSame(std::get<TextDraw>(a.item), std::get<TextDraw>(b.item));
+}
+
+bool SdlRenderer::spritesLandSame(const SpriteDraw& a, const SpriteDraw& b) {
+    // Upright, whole and unsliced art is copied onto whole pixels from the texture of its
+    // scale's step: the same pixels and the same step draw the same picture.
+    SpriteDraw moved = a;
+    moved.dest = b.dest;
+    moved.pivot = b.pivot;
+    if (!(moved == b) || a.sprite.empty() || a.rotation != 0 || a.sliced ||
+        (a.fill != FillMethod::None && a.fillAmount < 1))
+        return false;
+    const SDL_FRect pa = wholePixels({a.dest.x, a.dest.y, a.dest.w, a.dest.h});
+    const SDL_FRect pb = wholePixels({b.dest.x, b.dest.y, b.dest.w, b.dest.h});
+    if (pa.x != pb.x || pa.y != pb.y || pa.w != pb.w || pa.h != pb.h) return false;
+    ArtCache::Sprite* sprite = art_->find(a.sprite);
+    if (!sprite) return true;  // drawn in neither frame
+    return ArtCache::quantiseScale(rasterScale(a, *sprite->info)) ==
+           ArtCache::quantiseScale(rasterScale(b, *sprite->info));
+}
+
+bool SdlRenderer::textsLandSame(const TextDraw& a, const TextDraw& b) {
+    // A text's texture is chosen by its rounded sizes and lands on whole pixels.
+    TextDraw moved = a;
+    moved.box = b.box;
+    moved.fontPx = b.fontPx;
+    moved.minFontPx = b.minFontPx;
+    auto wrap = [](const TextDraw& t) { return t.box.w >= 1 ? std::lround(t.box.w) : 0; };
+    if (!(moved == b) || std::lround(a.fontPx) != std::lround(b.fontPx) ||
+        std::lround(a.minFontPx) != std::lround(b.minFontPx) || wrap(a) != wrap(b) ||
+        std::lround(a.box.h) != std::lround(b.box.h))
+        return false;
+    const TextCache::Text text = text_->get(b);
+    if (!text) return true;  // drawn in neither frame
+    const SDL_FRect ra = textRect(a, text), rb = textRect(b, text);
+    return ra.x == rb.x && ra.y == rb.y;
 }
 
 bool SdlRenderer::visible(const SpriteDraw& d) {
@@ -293,7 +426,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d, std::pair<ArtCache::Sprite*, f
     if (d.sprite.empty()) {
         // A plain rectangle of the colour (dimming overlays), filled and turned like art; as
         // a notional 4096-pixel texture its fill amount has fine steps.
-        const ArtCache::Art plain{nullptr, 4096, 4096, 1};
+        const ArtCache::Art plain{nullptr, 4096, 4096, 1, {}};
         if (filled && d.fill == FillMethod::Radial360) drawRadial(d, plain);
         else drawCropped(d, plain);
         return;

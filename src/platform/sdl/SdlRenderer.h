@@ -45,7 +45,9 @@ public:
     /// changed under equal commands, or the target was lost), then copies that picture to the
     /// render target. The same pixels as draw(list), for the cost of what changed; SDL's
     /// software renderer and one that cannot draw into textures get draw(list).
-    void drawChanges(const DrawList& list, bool whole = false);
+    /// Returns false when nothing needed repainting: the frame differs from the last only where
+    /// it lands on the same pixels (a breath smaller than a pixel), so there is nothing to show.
+    bool drawChanges(const DrawList& list, bool whole = false);
     /// Whether the render target keeps what was drawn into it from one frame to the next (a
     /// window whose back buffer survives presenting): drawChanges then repaints straight into
     /// it, with no picture of its own to copy over.
@@ -72,8 +74,23 @@ private:
     /// Looks up the art of the commands `needed` selects (all when empty) and rasterises what
     /// is new, side by side.
     void resolve(const DrawList& list, const std::vector<bool>& needed);
-    /// Draws the commands (those `needed` selects, when not empty) clipped to `region_`.
-    void paint(const DrawList& list, const std::vector<bool>& needed);
+    /// Clears and draws the whole frame.
+    void paint(const DrawList& list);
+    /// Repaints `area` with the commands `inArea` selects, leaving out what lies under the
+    /// fully opaque part of a later one.
+    void paintArea(const DrawList& list, const std::vector<bool>& inArea, Rect area);
+    void drawCommand(const DrawList& list, size_t i);
+    /// The art of a sprite drawn whole and upright, whose texture maps straight onto the screen;
+    /// none for anything else.
+    ArtCache::Art uprightArt(const DrawCommand& cmd, std::pair<ArtCache::Sprite*, float> resolved);
+    /// The screen pixels where the sprite shows only the texels of `parts` (texture pixels),
+    /// whatever its filtering reads.
+    std::vector<Rect> onScreen(const DrawCommand& cmd, const ArtCache::Art& art,
+                               const std::array<SDL_Rect, ArtCoverage::kMost>& parts);
+    /// Whether two commands in the same place of consecutive frames draw the same pixels.
+    bool landsSame(const DrawCommand& a, const DrawCommand& b);
+    bool spritesLandSame(const SpriteDraw& a, const SpriteDraw& b);
+    bool textsLandSame(const TextDraw& a, const TextDraw& b);
     /// Whether the kept picture exists at the output's size; makes it when it does not
     /// (`*made`), false when the renderer cannot draw into textures.
     bool canvasReady(bool* made);
@@ -117,6 +134,7 @@ private:
     std::vector<std::optional<Rect>> canvasBounds_, bounds_;
     std::vector<SDL_Vertex> vertices_;  // reused by sliced and radial sprites
     std::vector<int> indices_;
+    std::vector<std::pair<size_t, Rect>> occluders_;  // per repainted area: command, opaque part
     // Per command of the frame: its art and raster scale (null for texts and plain rectangles).
     std::vector<std::pair<ArtCache::Sprite*, float>> resolved_, wanted_;
 };

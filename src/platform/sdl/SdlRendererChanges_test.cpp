@@ -87,6 +87,26 @@ const ChangeCase kCases[] = {
     {"a clip moves", [](DrawList& l) { l.commands[5].clip = Rect{120, 140, 60, 30}; }},
     {"the sliced frame grows", [](DrawList& l) { spriteAt(l, 3).dest.w += 9.3f; }},
     {"the clear colour changes", [](DrawList& l) { l.clearColor = Color::rgba8(0x10, 0x20, 0x30); }},
+    // Sprite 2 lands on x 71..154, y 60..131 (whole pixels); a text on whole pixels as well.
+    {"a sprite breathes by less than a pixel", [](DrawList& l) { spriteAt(l, 2).dest.h += 0.2f; }},
+    {"a text moves by less than a pixel",
+     [](DrawList& l) { std::get<TextDraw>(l.commands[4].item).box.y += 0.3f; }},
+    // An opaque square laid over the others hides what is under its middle: they change there,
+    // and only its edges and what lies outside it show them.
+    {"sprites change under an opaque one",
+     [](DrawList& l) {
+         l.commands.push_back({sprite("quarters", {40.5f, 30.3f, 110.6f, 120.2f})});
+         spriteAt(l, 1).dest.x += 25;
+         spriteAt(l, 2).rotation = 20;
+     }},
+    {"a half see-through sprite comes over others",
+     [](DrawList& l) { l.commands.push_back({sprite("band", {50.3f, 40.7f, 100, 120})}); }},
+    {"a flipped opaque sprite moves over others",
+     [](DrawList& l) {
+         std::swap(l.commands[0], l.commands[2]);
+         spriteAt(l, 2) = sprite("quarters", {60.7f, 70.2f, 90.3f, 85.5f});
+         spriteAt(l, 2).flipX = true;
+     }},
     {"everything goes", [](DrawList& l) { l.commands.clear(); }},
 };
 
@@ -102,6 +122,9 @@ protected:
         art.add("frame", 100, 100,
                 TestArt::rect(0, 0, 100, 100, "#7b4a26") + TestArt::rect(20, 20, 60, 60, "#fff4dc"),
                 {20, 20, 20, 20});
+        // Its upper half is see-through, up to where a block of the coverage grid ends when it
+        // is drawn 120 px high: the see-through part ends where the pixels blend both.
+        art.add("band", 100, 100, TestArt::rect(0, 46.28f, 100, 53.72f, "#2a8040"));
         std::string error;
         session = SdlSession::start(SDL_INIT_VIDEO, &error);
         ASSERT_TRUE(session) << error;
@@ -197,7 +220,7 @@ TEST_P(KeptPictureTest, RepaintsAboutWhatChanged) {
     EXPECT_EQ(direct->repaintedPixels(), repainted);
     const std::string name = GetParam().name;
     // The 61 x 48 ball's place, or its old and new ones, with a pixel or two of margin.
-    if (name == "nothing") {
+    if (name == "nothing" || name.find("less than a pixel") != std::string::npos) {
         EXPECT_EQ(repainted, 0u);
     } else if (name == "a sprite moves far") {
         EXPECT_LE(repainted, 2u * 66 * 53);

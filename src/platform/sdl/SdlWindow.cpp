@@ -156,8 +156,9 @@ bool SdlWindow::waitForEvent(double seconds) {
 }
 
 void SdlWindow::present(const DrawList& list) {
-    renderer_->drawChanges(list, std::exchange(repaintAll_, false));
-    SDL_RenderPresent(sdlRenderer_.get());
+    // A frame that changed only below a pixel shows what is on screen already.
+    if (renderer_->drawChanges(list, std::exchange(repaintAll_, false)))
+        SDL_RenderPresent(sdlRenderer_.get());
 }
 
 bool SdlWindow::presentAndCapture(const DrawList& list, const std::filesystem::path& file,

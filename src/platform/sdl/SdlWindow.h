@@ -52,7 +52,7 @@ public:
     /// Whether art is still being made at the size the screen wants, so a later frame will
     /// look sharper than the one shown.
     bool artWaiting() const { return renderer_->art().waiting(); }
-    /// Draws the frame and shows it. Big art new at this size shows its nearest finished size
+    /// Draws the frame and shows it (unless it lands on the pixels shown already). Big art new at this size shows its nearest finished size
     /// for a few frames while a worker rasterises it.
     void present(const DrawList& list);
     /// Draws the frame with all art at its exact size, writes it to `file` as it is on

@@ -53,6 +53,10 @@ TweenHandle TweenManager::add(GameObject& obj, Property prop, Vec3 to, double du
 }
 
 TweenHandle TweenManager::fadeIn(GameObject& obj, double start) {
+    const bool fading = std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+        return !t.dead && t.prop == Property::Opacity && t.target.get() == &obj;
+    });
+    if (fading) return {};
     const float rest = obj.opacity();
     obj.setOpacity(0);
     TweenHandle h = add(obj, Property::Opacity, {rest, 0, 0}, kFadeSeconds, Ease::Linear, start);

@@ -36,7 +36,8 @@ public:
                     double start, std::function<void()> onComplete = {});
     /// Makes `obj` clear now and fades it back to its present opacity over kFadeSeconds from
     /// `start`. Killed early (a panel reopened or closed mid-way), the object takes that
-    /// opacity at once, so a fade never sticks half-way.
+    /// opacity at once, so a fade never sticks half-way. An object already fading (out, as
+    /// something timed to go) keeps that fade: the result is then an empty handle.
     TweenHandle fadeIn(GameObject& obj, double start);
     void kill(TweenHandle h);
     void killAllOf(const GameObject& obj);

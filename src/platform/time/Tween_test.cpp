@@ -114,6 +114,12 @@ TEST_F(TweenTest, AFadeInRisesToThePresentOpacityAndAKillTakesItThereAtOnce) {
     EXPECT_FLOAT_EQ(obj.opacity(), 0.8f) << "never left half-clear";
     frames(20);
     EXPECT_FLOAT_EQ(obj.opacity(), 0.8f);
+
+    engine.tweens().add(obj, TweenManager::Property::Opacity, {0, 0, 0}, 0.1, Ease::Linear,
+                        engine.scheduler().now());
+    EXPECT_FALSE(engine.tweens().fadeIn(obj, engine.scheduler().now())) << "already fading";
+    frames(7);
+    EXPECT_EQ(obj.opacity(), 0) << "the fade out runs undisturbed";
 }
 
 TEST_F(TweenTest, WithLessMotionWhatIsTimedToGoFadesOverItsLastMoments) {
