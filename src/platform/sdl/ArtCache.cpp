@@ -119,7 +119,9 @@ void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
         bool standIn;
     };
     std::vector<Item> batch;
-    for (const auto& [sprite, scale] : wanted) {
+    for (const auto& want : wanted) {
+        Sprite* sprite = want.first;
+        const float scale = want.second;
         if (sprite->broken) continue;
         int step = stepOf(std::max(scale, 1e-3f));
         if (levelAt(*sprite, step)) continue;
