@@ -1,5 +1,6 @@
 #include "platform/render/SpriteAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -52,9 +53,38 @@ void SpriteAnimator::requestNextStep() {
     double next = std::numeric_limits<double>::infinity();
     if (sprite_ && clip_->frames.size() > 1 && clip_->fps > 0)
         next = started_ + (std::floor((now - started_) * clip_->fps) + 1) / clip_->fps;
-    if ((clip_->pulse != 0 && clip_->pulseSeconds > 0) || clip_->turnDegreesPerSecond != 0)
-        next = now;  // moves all the time
-    if (std::isfinite(next)) engine().requestStepAt(std::max(next, now + 1 / kMaxFps));
+    const bool breathing = clip_->pulse != 0 && clip_->pulseSeconds > 0;
+    const bool stepped = breathing && clip_->pulseSteps > 0;
+    if ((breathing && !stepped) || clip_->turnDegreesPerSecond != 0) next = now;  // moves all the time
+    next = std::max(next, now + 1 / kMaxFps);
+    // Each step of a stepped breath is asked for when it is due, however late the last step
+    // was: they come no faster than the breath has steps.
+    if (stepped) next = std::min(next, started_ + nextBreathStep(now - started_));
+    if (std::isfinite(next)) engine().requestStepAt(next);
+}
+
+double SpriteAnimator::breathAt(double t) const {
+    const double height = 0.5 * (1 - std::cos(2 * std::numbers::pi * t / clip_->pulseSeconds));
+    const int steps = clip_->pulseSteps;
+    return steps > 0 ? std::round(height * steps) / steps : height;
+}
+
+double SpriteAnimator::nextBreathStep(double t) const {
+    // The height rounds to the next step where it passes half way between two: going up in
+    // the first half of each breath, down in the second.
+    const double period = clip_->pulseSeconds;
+    const int steps = clip_->pulseSteps;
+    const double breathStart = std::floor(t / period) * period;
+    double next = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < steps; ++k) {
+        const double angle = std::acos(1 - 2 * (k + 0.5) / steps);
+        for (double at : {angle, 2 * std::numbers::pi - angle}) {
+            const double when = breathStart + at / (2 * std::numbers::pi) * period;
+            // This breath's, else the next one's.
+            next = std::min(next, when > t + 1e-9 ? when : when + period);
+        }
+    }
+    return next;
 }
 
 void SpriteAnimator::apply() {
@@ -64,9 +94,9 @@ void SpriteAnimator::apply() {
         if (sprite_->sprite != clip_->frames[frame]) sprite_->sprite = clip_->frames[frame];
     }
     if (clip_->pulse != 0 && clip_->pulseSeconds > 0) {
-        const float breath = clip_->pulse * 0.5f *
-                             float(1 - std::cos(2 * std::numbers::pi * t / clip_->pulseSeconds));
-        gameObject().setLocalScale({restScale_.x, restScale_.y * (1 + breath), restScale_.z});
+        const float breath = clip_->pulse * float(breathAt(t));
+        const Vec3 scale{restScale_.x, restScale_.y * (1 + breath), restScale_.z};
+        if (!(gameObject().localScale() == scale)) gameObject().setLocalScale(scale);
     }
     if (clip_->turnDegreesPerSecond != 0) {
         Vec3 r = gameObject().localRotation();

@@ -24,6 +24,10 @@ struct AnimationClip {
     float pulse = 0;                  ///< fraction of the height the breathing adds, 0: none
     double pulseSeconds = 1;          ///< one breath
     float turnDegreesPerSecond = 0;   ///< 0: no turning
+    /// Even steps the breath takes each way, each shown from the moment it is reached; 0: it
+    /// changes at the ambient rate. Steps of equal size look smoother than steps of equal
+    /// time for as many frames: none is wasted on the slow turns of a breath.
+    int pulseSteps = 0;
 };
 
 class SpriteAnimator final : public Component {
@@ -39,7 +43,8 @@ public:
     bool playing(std::string_view name) const { return playing_ == name; }
     void Update() override;
 
-    /// Ambient motion never asks for more steps than this, so a window at rest that only
+    /// Ambient motion never asks for more steps than this (a stepped breath, for more than
+    /// its steps), so a window at rest that only
     /// breathes and turns draws at most this many frames a second: slow breathing and turning
     /// look smooth at it, and on a machine without a GPU each frame of a big breathing logo
     /// costs about a millisecond of the CPU's drawing.
@@ -51,6 +56,11 @@ private:
     void holdStill();
     /// Asks the engine for the step where this clip next changes the object.
     void requestNextStep();
+    /// The breath's height at `t` seconds into the clip, as a fraction of `pulse` (0..1).
+    double breathAt(double t) const;
+    /// The first time after `t` seconds into the clip at which a stepped breath takes its
+    /// next step.
+    double nextBreathStep(double t) const;
 
     SpriteRenderer* sprite_ = nullptr;
     const AnimationClip* clip_ = nullptr;

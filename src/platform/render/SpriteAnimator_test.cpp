@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/device/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -73,6 +74,33 @@ TEST_F(SpriteAnimatorTest, AmbientMotionAsksForStepsAtAModestRate) {
         run(1.0 / 60);
         EXPECT_NEAR(engine->nextDue() - engine->time().now, c.gap, 1.0 / 60 + 1e-9) << c.clip;
     }
+}
+
+// A stepped breath shows only its even steps, and asks for a step no later than each: a
+// window that sleeps until then misses none.
+TEST_F(SpriteAnimatorTest, ASteppedBreathTakesEvenStepsAndAsksForEach) {
+    anim->clips["steps"] = {.frames = {"hen_ready"}, .pulse = 0.1f, .pulseSeconds = 2, .pulseSteps = 4};
+    anim->play("steps");
+    std::set<float> heights;
+    int changes = 0;
+    float last = animal->localScale().y;
+    double due = engine->nextDue();
+    EXPECT_NEAR(due - engine->time().now, 2 * std::acos(0.75) / (2 * M_PI), 1e-9) << "the first step";
+    for (int frame = 0; frame < 120; ++frame) {
+        run(1.0 / 60);
+        const float height = animal->localScale().y;
+        if (height != last) {
+            ++changes;
+            EXPECT_GE(engine->time().now, due - 1e-9) << "a step came before the one asked for";
+        }
+        heights.insert(height);
+        last = height;
+        due = engine->nextDue();
+    }
+    EXPECT_EQ(changes, 8) << "four steps up and four down in a breath";
+    ASSERT_EQ(heights.size(), 5u);
+    int k = 0;
+    for (float h : heights) EXPECT_NEAR(h, 2 * (1 + 0.1f * float(k++) / 4), 1e-6);
 }
 
 TEST_F(SpriteAnimatorTest, ATurningClipTurnsAtItsRateAndTheNextStopsWhereItIs) {

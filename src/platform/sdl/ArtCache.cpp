@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/device/Log.h"
-#include "platform/sdl/OpaqueArea.h"
 #include "platform/sdl/SvgRaster.h"
 
 namespace farm {
@@ -160,7 +159,7 @@ ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x,
-            opaqueArea(*surface)};
+            artCoverage(*surface)};
     bytes_ += size_t(surface->w) * size_t(surface->h) * 4;
     sprite.levels.push_back({step, std::move(texture), art, frame_});
     evictOverBudget();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/SpriteCatalog.h"
+#include "platform/sdl/ArtCoverage.h"
 #include "platform/sdl/RasterDiskCache.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
@@ -33,7 +34,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         float scale = 1;
-        SDL_Rect opaque{0, 0, 0, 0};  // texture pixels that are fully opaque (OpaqueArea)
+        ArtCoverage coverage;  // where the texture is fully opaque and fully see-through
         explicit operator bool() const { return texture != nullptr; }
     };
     /// A catalogue entry with its rasterisations, one per scale step in use.

@@ -113,25 +113,33 @@ void SdlRenderer::paint(const DrawList& list) {
 
 void SdlRenderer::paintArea(const DrawList& list, const std::vector<bool>& inArea, Rect area) {
     // A few of the largest opaque parts hide most of what can be hidden; more would only cut
-    // the area into more pieces.
-    constexpr size_t kMostOccluders = 4;
-    constexpr float kLeastOccluded = 32 * 32;
+    // the area into more pieces (past a few dozen, a piece is left whole).
+    constexpr size_t kMostOccluders = 6, kMostPieces = 24;
+    constexpr float kLeastHidden = 32 * 32;
     occluders_.clear();
     for (size_t i = 0; i < inArea.size(); ++i) {
         if (!inArea[i]) continue;
-        const std::optional<Rect> part = opaquePart(list.commands[i], resolved_[i]);
-        const Rect hidden = part ? intersect(*part, area) : Rect{};
-        if (hidden.w * hidden.h >= kLeastOccluded) occluders_.emplace_back(i, hidden);
+        const ArtCache::Art art = uprightArt(list.commands[i], resolved_[i]);
+        // Only at full alpha does an opaque texel replace what is under it.
+        const auto* d = std::get_if<SpriteDraw>(&list.commands[i].item);
+        if (!art || channel(d->color.a) != 255) continue;
+        for (const Rect& part : onScreen(list.commands[i], art, art.coverage.opaque)) {
+            const Rect hidden = intersect(part, area);
+            if (hidden.w * hidden.h >= kLeastHidden) occluders_.emplace_back(i, hidden);
+        }
     }
     std::stable_sort(occluders_.begin(), occluders_.end(), [](const auto& a, const auto& b) {
         return a.second.w * a.second.h > b.second.w * b.second.h;
     });
     if (occluders_.size() > kMostOccluders) occluders_.resize(kMostOccluders);
-    // The pieces of the area that nothing from command `from` on covers opaquely.
+    auto cut = [&](std::vector<Rect>& pieces, Rect hole) {
+        if (pieces.size() < kMostPieces) pieces = subtractArea(pieces, hole);
+    };
+    // The pieces of the area that no opaque part of command `from` or a later one covers.
     auto uncovered = [&](size_t from) {
         std::vector<Rect> pieces{area};
         for (const auto& [k, hidden] : occluders_)
-            if (k >= from) pieces = subtractArea(pieces, hidden);
+            if (k >= from) cut(pieces, hidden);
         return pieces;
     };
 
@@ -149,7 +157,11 @@ void SdlRenderer::paintArea(const DrawList& list, const std::vector<bool>& inAre
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (size_t i = 0; i < list.commands.size(); ++i) {
         if (!inArea[i]) continue;
-        for (const Rect& piece : uncovered(i + 1)) {
+        // Nor does a sprite change anything where its art is see-through.
+        std::vector<Rect> pieces = uncovered(i + 1);
+        if (const ArtCache::Art art = uprightArt(list.commands[i], resolved_[i]))
+            for (const Rect& clear : onScreen(list.commands[i], art, art.coverage.clear)) cut(pieces, clear);
+        for (const Rect& piece : pieces) {
             if (!bounds_[i]->overlaps(piece)) continue;
             region_ = piece;
             setClip(list.commands[i].clip);
@@ -302,34 +314,40 @@ std::vector<Rect> SdlRenderer::changedAreas(const DrawList& list) {
     return areas;
 }
 
-std::optional<Rect> SdlRenderer::opaquePart(const DrawCommand& cmd,
-                                            std::pair<ArtCache::Sprite*, float> resolved) {
+ArtCache::Art SdlRenderer::uprightArt(const DrawCommand& cmd,
+                                     std::pair<ArtCache::Sprite*, float> resolved) {
     const auto* d = std::get_if<SpriteDraw>(&cmd.item);
-    // Drawn whole and upright at full alpha, an opaque texel replaces what is under it.
-    if (!d || !resolved.first || !visible(*d) || d->rotation != 0 || channel(d->color.a) != 255 ||
+    if (!d || !resolved.first || !visible(*d) || d->rotation != 0 ||
         (d->fill != FillMethod::None && d->fillAmount < 1) || (d->sliced && hasBorders(*resolved.first->info)))
-        return std::nullopt;
-    const ArtCache::Art art = art_->texture(*resolved.first, resolved.second);
-    if (!art || art.opaque.w <= 0 || art.opaque.h <= 0) return std::nullopt;
-    SDL_Rect t = art.opaque;
-    if (d->flipX) t.x = art.width - t.x - t.w;
-    const SDL_FRect on = wholePixels({d->dest.x, d->dest.y, d->dest.w, d->dest.h});
+        return {};
+    return art_->texture(*resolved.first, resolved.second);
+}
+
+std::vector<Rect> SdlRenderer::onScreen(const DrawCommand& cmd, const ArtCache::Art& art,
+                                        const std::array<SDL_Rect, ArtCoverage::kMost>& parts) {
+    const SpriteDraw& d = std::get<SpriteDraw>(cmd.item);
+    const SDL_FRect on = wholePixels({d.dest.x, d.dest.y, d.dest.w, d.dest.h});
     const float kx = on.w / float(art.width), ky = on.h / float(art.height);
-    // A pixel is hidden where all the texels its filtering blends are opaque: a texel inside
-    // the opaque edge, and a pixel more for rounding.
-    const float x0 = std::ceil(on.x + float(t.x + 1) * kx) + 1;
-    const float y0 = std::ceil(on.y + float(t.y + 1) * ky) + 1;
-    const float x1 = std::floor(on.x + float(t.x + t.w - 1) * kx) - 1;
-    const float y1 = std::floor(on.y + float(t.y + t.h - 1) * ky) - 1;
-    Rect r{x0, y0, x1 - x0, y1 - y0};
-    if (cmd.clip) {
-        // Only the pixels the clip surely lets through.
-        const Rect& c = *cmd.clip;
-        const float cx0 = std::ceil(c.x), cy0 = std::ceil(c.y);
-        r = intersect(r, {cx0, cy0, std::floor(c.x + c.w) - cx0, std::floor(c.y + c.h) - cy0});
+    std::vector<Rect> out;
+    for (SDL_Rect t : parts) {
+        if (t.w <= 0 || t.h <= 0) continue;
+        if (d.flipX) t.x = art.width - t.x - t.w;
+        // The texels a pixel's filtering blends are all inside the part a texel in from its
+        // edge; a pixel more allows for rounding.
+        const float x0 = std::ceil(on.x + float(t.x + 1) * kx) + 1;
+        const float y0 = std::ceil(on.y + float(t.y + 1) * ky) + 1;
+        const float x1 = std::floor(on.x + float(t.x + t.w - 1) * kx) - 1;
+        const float y1 = std::floor(on.y + float(t.y + t.h - 1) * ky) - 1;
+        Rect r{x0, y0, x1 - x0, y1 - y0};
+        if (cmd.clip) {
+            // Only the pixels the clip surely lets through.
+            const Rect& c = *cmd.clip;
+            const float cx0 = std::ceil(c.x), cy0 = std::ceil(c.y);
+            r = intersect(r, {cx0, cy0, std::floor(c.x + c.w) - cx0, std::floor(c.y + c.h) - cy0});
+        }
+        if (r.w > 0 && r.h > 0) out.push_back(r);
     }
-    if (!(r.w > 0 && r.h > 0)) return std::nullopt;
-    return r;
+    return out;
 }
 
 bool SdlRenderer::landsSame(const DrawCommand& a, const DrawCommand& b) {
@@ -408,7 +426,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d, std::pair<ArtCache::Sprite*, f
     if (d.sprite.empty()) {
         // A plain rectangle of the colour (dimming overlays), filled and turned like art; as
         // a notional 4096-pixel texture its fill amount has fine steps.
-        const ArtCache::Art plain{nullptr, 4096, 4096, 1};
+        const ArtCache::Art plain{nullptr, 4096, 4096, 1, {}};
         if (filled && d.fill == FillMethod::Radial360) drawRadial(d, plain);
         else drawCropped(d, plain);
         return;

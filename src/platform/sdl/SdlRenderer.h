@@ -80,9 +80,13 @@ private:
     /// fully opaque part of a later one.
     void paintArea(const DrawList& list, const std::vector<bool>& inArea, Rect area);
     void drawCommand(const DrawList& list, size_t i);
-    /// The screen pixels that command `i` of the frame being drawn covers fully opaque, which
-    /// hide whatever lies under them.
-    std::optional<Rect> opaquePart(const DrawCommand& cmd, std::pair<ArtCache::Sprite*, float> resolved);
+    /// The art of a sprite drawn whole and upright, whose texture maps straight onto the screen;
+    /// none for anything else.
+    ArtCache::Art uprightArt(const DrawCommand& cmd, std::pair<ArtCache::Sprite*, float> resolved);
+    /// The screen pixels where the sprite shows only the texels of `parts` (texture pixels),
+    /// whatever its filtering reads.
+    std::vector<Rect> onScreen(const DrawCommand& cmd, const ArtCache::Art& art,
+                               const std::array<SDL_Rect, ArtCoverage::kMost>& parts);
     /// Whether two commands in the same place of consecutive frames draw the same pixels.
     bool landsSame(const DrawCommand& a, const DrawCommand& b);
     bool spritesLandSame(const SpriteDraw& a, const SpriteDraw& b);

@@ -99,6 +99,8 @@ const ChangeCase kCases[] = {
          spriteAt(l, 1).dest.x += 25;
          spriteAt(l, 2).rotation = 20;
      }},
+    {"a half see-through sprite comes over others",
+     [](DrawList& l) { l.commands.push_back({sprite("band", {50.3f, 40.7f, 100, 120})}); }},
     {"a flipped opaque sprite moves over others",
      [](DrawList& l) {
          std::swap(l.commands[0], l.commands[2]);
@@ -120,6 +122,9 @@ protected:
         art.add("frame", 100, 100,
                 TestArt::rect(0, 0, 100, 100, "#7b4a26") + TestArt::rect(20, 20, 60, 60, "#fff4dc"),
                 {20, 20, 20, 20});
+        // Its upper half is see-through, up to where a block of the coverage grid ends when it
+        // is drawn 120 px high: the see-through part ends where the pixels blend both.
+        art.add("band", 100, 100, TestArt::rect(0, 46.28f, 100, 53.72f, "#2a8040"));
         std::string error;
         session = SdlSession::start(SDL_INIT_VIDEO, &error);
         ASSERT_TRUE(session) << error;

@@ -1,4 +1,4 @@
-#include "platform/sdl/OpaqueArea.h"
+#include "platform/sdl/ArtCoverage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,8 @@ namespace farm {
 
 namespace {
 
-constexpr int kBlock = 8;  // pixels per block side: a fine enough grid, cheap to scan
+constexpr int kBlock = 8;          // pixels per block side: a fine enough grid, cheap to scan
+constexpr int kLeastBlocks = 16;   // a smaller rectangle saves less than it costs to use
 
 /// The largest rectangle of true cells in a row-major grid (the histogram method: each row's
 /// column heights of true cells, and for each the widest run at least that high).
@@ -35,28 +36,51 @@ SDL_Rect largestRectangle(const std::vector<bool>& cells, int w, int h) {
     return best;
 }
 
+/// The largest rectangles of the grid's true cells, one after another, in pixels.
+std::array<SDL_Rect, ArtCoverage::kMost> largestRectangles(std::vector<bool> cells, int w, int h) {
+    std::array<SDL_Rect, ArtCoverage::kMost> out{};
+    for (SDL_Rect& r : out) {
+        const SDL_Rect c = largestRectangle(cells, w, h);
+        if (c.w * c.h < kLeastBlocks) break;
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x) cells[size_t(y) * size_t(w) + size_t(x)] = false;
+        r = {c.x * kBlock, c.y * kBlock, c.w * kBlock, c.h * kBlock};
+    }
+    return out;
+}
+
 }  // namespace
 
-SDL_Rect opaqueArea(const SDL_Surface& surface) {
-    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return {0, 0, 0, 0};
+ArtCoverage artCoverage(const SDL_Surface& surface) {
+    ArtCoverage out;
+    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return out;
     const Uint32 alpha = surface.format->Amask;
-    if (alpha == 0) return {0, 0, surface.w, surface.h};
+    if (alpha == 0) {
+        out.opaque[0] = {0, 0, surface.w, surface.h};
+        return out;
+    }
     // Only whole blocks count, so the edges of a surface whose size is no multiple of a block
     // are left out: a smaller rectangle is never wrong.
     const int bw = surface.w / kBlock, bh = surface.h / kBlock;
-    if (bw < 2 || bh < 2) return {0, 0, 0, 0};
-    std::vector<bool> opaque(size_t(bw) * size_t(bh), true);
+    if (bw * bh < kLeastBlocks) return out;
+    std::vector<bool> opaque(size_t(bw) * size_t(bh), true), clear(opaque.size(), true);
     for (int y = 0; y < bh * kBlock; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
                                                           std::ptrdiff_t(y) * surface.pitch);
         for (int bx = 0; bx < bw; ++bx) {
-            Uint32 all = alpha;
-            for (int x = bx * kBlock; x < (bx + 1) * kBlock; ++x) all &= row[x];
-            if ((all & alpha) != alpha) opaque[size_t(y / kBlock) * size_t(bw) + size_t(bx)] = false;
+            Uint32 all = alpha, any = 0;
+            for (int x = bx * kBlock; x < (bx + 1) * kBlock; ++x) {
+                all &= row[x];
+                any |= row[x];
+            }
+            const size_t cell = size_t(y / kBlock) * size_t(bw) + size_t(bx);
+            if ((all & alpha) != alpha) opaque[cell] = false;
+            if ((any & alpha) != 0) clear[cell] = false;
         }
     }
-    const SDL_Rect cells = largestRectangle(opaque, bw, bh);
-    return {cells.x * kBlock, cells.y * kBlock, cells.w * kBlock, cells.h * kBlock};
+    out.opaque = largestRectangles(std::move(opaque), bw, bh);
+    out.clear = largestRectangles(std::move(clear), bw, bh);
+    return out;
 }
 
 }  // namespace farm
