@@ -31,6 +31,16 @@ int ShopLayout::rowsFor(Vec2 canvas) {
     return std::clamp(int(room / (kCard.y + kGap)), kMinRows, kMaxRows);
 }
 
+float ShopLayout::listHeightFor(Vec2 canvas) {
+    const int rows = rowsFor(canvas);
+    const float full = span(rows, kCard.y, kGap);
+    // A part of the next row, where the canvas has room for a fair part of it, shows that the
+    // list scrolls on.
+    const float room = canvas.y - 2 * kFitMargin - kListTop - kBottom;
+    const float peek = room - full - kGap;
+    return rows < kMaxRows && peek >= kCard.y / 4 ? full + kGap + peek : full;
+}
+
 void ShopLayout::Update() {
     if (engine().ui().canvasSize() != laidOutFor_) relayout();
 }
@@ -39,7 +49,7 @@ void ShopLayout::relayout() {
     const Vec2 canvas = engine().ui().canvasSize();
     laidOutFor_ = canvas;
     const int columns = columnsFor(canvas);
-    const Vec2 list{span(columns, kCard.x, kGap), span(rowsFor(canvas), kCard.y, kGap)};
+    const Vec2 list{span(columns, kCard.x, kGap), listHeightFor(canvas)};
     const Vec2 panelSize{list.x + 2 * kSide, kListTop + list.y + kBottom};
     resize(panel, panelSize);
 
