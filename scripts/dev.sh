@@ -50,8 +50,13 @@ web_build() {
   ensure_deb_src
   local deps
   deps=$(scripts/web/deps.sh)
+  # The page's art at a desktop browser's 1280x720 and a phone's 390x844 at 3 device pixels a
+  # point, made by the desktop program: each size adds 2-3 MB to what a first visit downloads.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$(werror)" >/dev/null
+  cmake --build build -j"$(nproc)" --target farm pack_art
+  tools/prerasterise_art.sh build/farm build/pack_art build-web-raster 1280x720 1170x2532
   NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-    -DFARM_WEB_DEPS="$deps" "$(werror)" >/dev/null
+    -DFARM_WEB_DEPS="$deps" -DFARM_WEB_RASTER="$PWD/build-web-raster" "$(werror)" >/dev/null
   NODE_PATH=/usr/share/nodejs cmake --build build-web -j"$(nproc)"
 }
 

@@ -13,13 +13,14 @@ farm=$1 pack=$2 out=$3
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Without the entries of an earlier build, which the game would read instead of rasterising.
+# Only what this run makes: no entry of an earlier build stays.
 rm -rf "$out"
 # The screenshot waits for every rasterisation still on the worker.
 printf 'wait 2\nscreenshot %s/shot.png\nquit\n' "$work" > "$work/start.farm"
 for size in "$@"; do
     for scene in 0 Farm; do
-        SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+        # FARM_SHIPPED_ART empty: no art made by an earlier build is read instead of rasterised.
+        SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy FARM_SHIPPED_ART= \
             XDG_CACHE_HOME="$work/cache" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
             "$farm" --scene "$scene" --size "$size" --data-dir "$work/save-$size-$scene" \
             --script "$work/start.farm" 2>"$work/err" ||

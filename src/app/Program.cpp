@@ -300,10 +300,11 @@ bool openBackend(const Options& o, Runtime& rt, const std::filesystem::path& ass
         wo.height = o.height;
         // A page's files live in memory: a disk cache there would only hold a second copy.
         wo.highDpi = kInBrowser;  // a page's canvas at the device's pixel ratio
-        if (!kInBrowser) {
-            drawing.artDiskCache = RasterDiskCache::defaultDir();  // a player's later starts draw from it
-            drawing.artShipped = shippedArtDir(assets);  // and a first start from what the build made
-        }
+        if (!kInBrowser) drawing.artDiskCache = RasterDiskCache::defaultDir();  // later starts draw from it
+        // A first start (and every start of a page) draws from what the build made; the tool
+        // that makes it points this away, so it rasterises everything afresh.
+        const char* shipped = std::getenv("FARM_SHIPPED_ART");
+        drawing.artShipped = shipped ? std::filesystem::path(shipped) : shippedArtDir(assets);
         backend.window = SdlWindow::open(wo, rt.catalog, rt.log, drawing, error);
     }
     // Without a device (CI, a server) the window plays silent, with one log line.

@@ -5,6 +5,10 @@
 //     compiled program in memory), and on a return after the browser was closed and opened
 //     again (its HTTP cache, any compiled code it stored and the save kept). The desktop's
 //     figures are bench/sdl_startup_bench's.
+//   to the farm: from navigation to the farm's first frame and to the end of a screenshot
+//     (which waits for every picture still being made), on a first visit to a new save at a
+//     desktop's and a phone's size, median of 5: what the build's packed art saves a page,
+//     which keeps no art cache between starts.
 //   idle CPU: the CPU time of all of Chromium's processes over 10 s with the farm at rest
 //     (with its music, and with the music switched off), against the same for a blank page;
 //     the desktop's figure is bench/idle_bench's.
@@ -13,7 +17,7 @@ import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 
-import {buildWeb, desktop, launch, launchWithProfile, mustRun, openPage, pageUrl, pastTheGuide, serve,
+import {buildWeb, desktop, launch, launchWithProfile, mustRun, openPage, pageUrl, pastTheGuide, phone, serve,
         waitForFirstFrame} from "./harness.mjs";
 
 const server = await serve(buildWeb, {cacheable: true});
@@ -50,6 +54,26 @@ for (const [what, list] of Object.entries(starts)) {
 }
 
 const browser = await launch();
+const farmArgs = ["--scene", "Farm", ...pastTheGuide.flatMap((p) => ["--pref", p])];
+for (const [device, options] of Object.entries({desktop, phone})) {
+  const first = [], complete = [];
+  for (let i = 0; i < 5; ++i) {
+    const context = await browser.newContext(options);
+    const page = await openPage(context, pageUrl(server.url, `farm-${device}-${Date.now()}`, farmArgs));
+    await mustRun(page, "screenshot measure.png");
+    const t = await page.evaluate(() => ({first: farm.firstFrameMs, complete: performance.now()}));
+    first.push(t.first);
+    complete.push(t.complete);
+    await context.close();
+  }
+  console.log(`to the farm, ${device}: first frame ${median(first).toFixed(0)} ms, all its art in by ` +
+              `${median(complete).toFixed(0)} ms (median of ${first.length})`);
+}
+if (process.env.FARM_MEASURE_ONLY === "farm") {
+  await browser.close();
+  await server.close();
+  process.exit(0);
+}
 async function cpuSeconds() {
   const cdp = await browser.newBrowserCDPSession();
   const {processInfo} = await cdp.send("SystemInfo.getProcessInfo");
@@ -72,7 +96,6 @@ async function idle(open) {
   }
   return `${all.toFixed(2)} s in all of Chromium's processes, ${renderer.toFixed(2)} s in the page's renderer`;
 }
-const farmArgs = ["--scene", "Farm", ...pastTheGuide.flatMap((p) => ["--pref", p])];
 // The farm plays its music in a loop, which the browser mixes; with the music switched off in
 // the settings nothing sounds and the page holds its audio output.
 for (const music of [true, false]) {

@@ -1,5 +1,6 @@
 #include "game/core/MapObjectParts.h"
 
+#include "game/core/BadgeGrowth.h"
 #include "game/core/DongHoAllGame.h"
 #include "game/core/FarmLayout.h"
 #include "platform/render/SpriteRenderer.h"
@@ -12,8 +13,7 @@ namespace {
 constexpr float kAreaInset = 0.08f;  // of a cell, on every side
 constexpr float kClockScale = 0.72f;  // the badge art is 2.2 units wide: about one cell here
 // The time starts right of the clock face drawn in the badge's left part (art px / 100),
-// aligned to that edge: where the map's smallest text is wider than the badge (far out, at
-// the larger text sizes), it runs on to the right instead of under the face.
+// aligned to that edge; the badge grows with it where the map's smallest text is larger.
 constexpr float kTimeWidth = 1.5f;
 constexpr Vec3 kTimeAt{-0.36f + kTimeWidth / 2, 0.01f, 0};
 constexpr Vec3 kBubbleItemAt{0, 0.355f, 0};  // the middle of the bubble's round, from its tip
@@ -62,6 +62,7 @@ GameObject& countdownClock(Engine& e, const char* name, GameObject& parent, Vec3
     DongHoAllGame& countdown = clock.add<DongHoAllGame>();
     countdown.dongho = &face;
     countdown.txtShow = &time;
+    clock.add<BadgeGrowth>().label = &text;
     return clock;
 }
 

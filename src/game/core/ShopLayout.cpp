@@ -31,6 +31,19 @@ int ShopLayout::rowsFor(Vec2 canvas) {
     return std::clamp(int(room / (kCard.y + kGap)), kMinRows, kMaxRows);
 }
 
+float ShopLayout::listHeightFor(Vec2 canvas) {
+    const int rows = rowsFor(canvas);
+    const float full = span(rows, kCard.y, kGap);
+    // A part of the next row shows that the list scrolls on: as much as the canvas has room
+    // for, when that is a fair part. A single row gets its fair part even at the cost of a
+    // slightly smaller panel, or nothing would tell that the shop holds more.
+    if (rows >= kMaxRows) return full;
+    const float room = canvas.y - 2 * kFitMargin - kListTop - kBottom;
+    const float peek = room - full - kGap, fair = kCard.y / 4;
+    if (peek >= fair) return full + kGap + peek;
+    return rows == 1 ? full + kGap + fair : full;
+}
+
 void ShopLayout::Update() {
     if (engine().ui().canvasSize() != laidOutFor_) relayout();
 }
@@ -39,7 +52,7 @@ void ShopLayout::relayout() {
     const Vec2 canvas = engine().ui().canvasSize();
     laidOutFor_ = canvas;
     const int columns = columnsFor(canvas);
-    const Vec2 list{span(columns, kCard.x, kGap), span(rowsFor(canvas), kCard.y, kGap)};
+    const Vec2 list{span(columns, kCard.x, kGap), listHeightFor(canvas)};
     const Vec2 panelSize{list.x + 2 * kSide, kListTop + list.y + kBottom};
     resize(panel, panelSize);
 

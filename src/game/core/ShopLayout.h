@@ -18,7 +18,9 @@ public:
     static constexpr float kBottom = 46;      // below the list
     static constexpr float kFitMargin = 70;   // kept around the panel, for its ribbon and close button
     static constexpr int kMinColumns = 3, kMaxColumns = 6;
-    static constexpr int kMinRows = 2, kMaxRows = 3;
+    // One row on a short canvas (a large text size) rather than a panel shrunk back to the
+    // size the player asked to be rid of; the list scrolls to the rest.
+    static constexpr int kMinRows = 1, kMaxRows = 3;
 
     struct List {
         ObjectRef holder;    ///< the panel-sized parent of one list
@@ -33,6 +35,8 @@ public:
     /// Columns and rows of cards shown at once on a canvas of `canvas` reference px.
     static int columnsFor(Vec2 canvas);
     static int rowsFor(Vec2 canvas);
+    /// The list's height: its whole rows, and a part of the next where there is room for it.
+    static float listHeightFor(Vec2 canvas);
 
     void Start() override { relayout(); }
     /// Lays the shop out again when the window changed size.

@@ -24,8 +24,11 @@ namespace {
 
 constexpr int kSortOrder = 5;  // above the HUD, below the level-up dialog and the messages
 constexpr Vec2 kCard = ShopLayout::kCard;
-constexpr Vec2 kPictureBox{150, 116};
-constexpr Vec2 kPictureAt{0, -22};  // from the card's centre
+// The name has room for two lines at its full size (the longer names, Vietnamese ones above
+// all, wrap rather than shrink); the picture takes the space between it and the info row.
+constexpr Vec2 kTitleBox{kCard.x - 28, 66};
+constexpr Vec2 kPictureBox{150, 108};
+constexpr Vec2 kPictureAt{0, -14};  // from the card's centre
 const char* const kTabLooks[] = {"ui/btn_blue", "ui/btn_orange"};
 
 /// What one card of a list offers.
@@ -166,8 +169,7 @@ private:
         }
         UiButton& button = *b->get<UiButton>();
         button.onClick = o.onClick;
-        // Two lines for the longer names (Vietnamese ones above all).
-        text(control(e_, "title", *b, {0.5f, 0}, {0, 12}, {kCard.x - 28, 58}), o.title, 28,
+        text(control(e_, "title", *b, {0.5f, 0}, {0, 12}, kTitleBox), o.title, 28,
              false, kUiBrown);
         pricePill(e_, *b, o.price, {150, 52});
         ShopCardLook& look = b->add<ShopCardLook>();

@@ -3,6 +3,7 @@
 #include "game/crops/RuongCS.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/core/DongHoAllGame.h"
 #include "game/core/ShopCs.h"
 #include "kits/FarmSceneTestKit.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
@@ -206,6 +208,48 @@ TEST_F(PlotTest, TheClockTappedLastDrawsInFrontWithItsTime) {
         EXPECT_EQ(clockDraws(), c.want) << "tapped " << c.taps[0] << " then " << c.taps[1];
         advance(4);  // both clocks off again
         EXPECT_TRUE(clockDraws().empty());
+    }
+}
+
+// The map draws no text below the smallest text size: far out, or at a large text size, the
+// clock's badge grows with its time rather than the time running past the badge.
+TEST_F(PlotTest, TheClockBadgeGrowsWithItsTimeAtEveryZoomAndTextSize) {
+    SpriteCatalog art = SpriteCatalog::load(FARM_DATA_DIR "/art");
+    struct Case {
+        float textScale;
+        float cameraSize;  // half-height in world units: 2 close up, 6.4 the farthest out
+    };
+    std::optional<float> ownRatio;  // time px over badge px where nothing is raised
+    for (Case c : {Case{1, 2}, Case{1, 6.4f}, Case{1.5f, 2}, Case{1.5f, 6.4f}}) {
+        SCOPED_TRACE("text " + std::to_string(c.textScale) + ", camera " +
+                     std::to_string(c.cameraSize));
+        engine->ui().setCatalog(&art);
+        engine->ui().setControlScale(c.textScale);
+        storePlot(12, RuongCS::kTilled);
+        launch({{0, 200}});
+        plotOn(12).StartTreePt(0);
+        tapCell(12);
+        Camera& camera = *engine->ui().mainCamera();
+        camera.setSize(c.cameraSize);
+        const Vec3 at = plotOn(12).gameObject().position();
+        camera.gameObject().setPosition({at.x, at.y, camera.gameObject().position().z});
+        frames(2);
+        const std::string time =
+            plotOn(12).Clock->findChild("DongHoAllGame.txtShow")->get<WorldText>()->text;
+        std::optional<Rect> badge;
+        std::optional<float> timePx;
+        for (const DrawCommand& d : buildDrawList(*engine, art).commands) {
+            if (auto* s = std::get_if<SpriteDraw>(&d.item); s && s->sprite == "ui/clock_badge")
+                badge = s->dest;
+            else if (auto* t = std::get_if<TextDraw>(&d.item); t && t->text == time)
+                timePx = t->fontPx;
+        }
+        ASSERT_TRUE(badge && timePx);
+        EXPECT_GE(*timePx + 0.5f, Ui::kMinTextPx * engine->ui().canvasScale());
+        const float ratio = *timePx / badge->h;
+        if (!ownRatio) ownRatio = ratio;
+        EXPECT_NEAR(ratio, *ownRatio, 0.01f * *ownRatio) << "the time keeps its size on the badge";
+        relaunch();
     }
 }
 

@@ -108,37 +108,45 @@ ArtCache::Art ArtCache::texture(Sprite& sprite, float scale) {
         return nearest->art;
     }
     // Nothing to show yet: a small rasterisation now, the full one when the worker has it.
-    return make(sprite, previewStep(sprite, step));
+    return make(sprite, previewStep(sprite, step), true);
 }
 
 void ArtCache::prepare(const std::vector<std::pair<Sprite*, float>>& wanted) {
     // The rasterisations texture() would make one by one, made side by side instead.
-    std::vector<std::pair<Sprite*, int>> batch;
-    for (const auto& [sprite, scale] : wanted) {
+    struct Item {
+        Sprite* sprite;
+        int step;
+        bool standIn;
+    };
+    std::vector<Item> batch;
+    for (const auto& want : wanted) {
+        Sprite* sprite = want.first;
+        const float scale = want.second;
         if (sprite->broken) continue;
         int step = stepOf(std::max(scale, 1e-3f));
         if (levelAt(*sprite, step)) continue;
-        if (deferred(*sprite, step)) {
+        const bool standIn = deferred(*sprite, step);
+        if (standIn) {
             if (!sprite->levels.empty()) continue;
             step = previewStep(*sprite, step);
         }
-        if (std::find(batch.begin(), batch.end(), std::pair{sprite, step}) == batch.end())
-            batch.emplace_back(sprite, step);
+        auto same = [&](const Item& i) { return i.sprite == sprite && i.step == step; };
+        if (std::none_of(batch.begin(), batch.end(), same)) batch.push_back({sprite, step, standIn});
     }
     if (batch.size() < 2) return;  // one is no faster here than in texture()
     std::vector<RasterRequest> requests;
-    for (const auto& [sprite, step] : batch) {
-        const Size size = rasterSize(*sprite, step);
-        requests.push_back({sprite->info->file, size.width, size.height, nullptr, {}});
+    for (const Item& item : batch) {
+        const Size size = rasterSize(*item.sprite, item.step);
+        requests.push_back({item.sprite->info->file, size.width, size.height, nullptr, {}});
     }
     // Each becomes a texture as soon as it is made, so its pixels are not held beside the rest.
     rasteriseAll(requests, disk_.get(), [&](size_t i) {
-        if (requests[i].surface) add(*batch[i].first, batch[i].second, std::move(requests[i].surface));
-        else fail(*batch[i].first, requests[i].error);
+        if (requests[i].surface) add(*batch[i].sprite, batch[i].step, std::move(requests[i].surface), batch[i].standIn);
+        else fail(*batch[i].sprite, requests[i].error);
     });
 }
 
-ArtCache::Art ArtCache::make(Sprite& sprite, int step) {
+ArtCache::Art ArtCache::make(Sprite& sprite, int step, bool standIn) {
     const Size size = rasterSize(sprite, step);
     std::string error;
     SurfacePtr surface = rasteriseArt(disk_.get(), sprite.info->file, size.width, size.height, &error);
@@ -146,10 +154,10 @@ ArtCache::Art ArtCache::make(Sprite& sprite, int step) {
         fail(sprite, error);
         return {};
     }
-    return add(sprite, step, std::move(surface));
+    return add(sprite, step, std::move(surface), standIn);
 }
 
-ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface) {
+ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface, bool standIn) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         fail(sprite, sprite.info->file.string() + ": cannot make a texture: " + sdlError());
@@ -161,7 +169,7 @@ ArtCache::Art ArtCache::add(Sprite& sprite, int step, SurfacePtr surface) {
     Art art{texture.get(), surface->w, surface->h, float(surface->w) / sprite.info->size.x,
             artCoverage(*surface)};
     bytes_ += size_t(surface->w) * size_t(surface->h) * 4;
-    sprite.levels.push_back({step, std::move(texture), art, frame_});
+    sprite.levels.push_back({step, std::move(texture), art, frame_, standIn});
     evictOverBudget();
     return art;
 }
@@ -206,7 +214,16 @@ bool ArtCache::takeIn(RasterWorker::Result& r) {
     }
     const bool have = std::any_of(sprite.levels.begin(), sprite.levels.end(),
                                   [&](const Sprite::Level& l) { return l.step == r.job.step; });
-    return !have && !sprite.broken && add(sprite, r.job.step, std::move(r.surface));
+    if (have || sprite.broken) return false;
+    dropStandIns(sprite);
+    return bool(add(sprite, r.job.step, std::move(r.surface)));
+}
+
+void ArtCache::dropStandIns(Sprite& sprite) {
+    std::erase_if(sprite.levels, [&](const Sprite::Level& l) {
+        if (l.standIn) bytes_ -= size_t(l.art.width) * size_t(l.art.height) * 4;
+        return l.standIn;
+    });
 }
 
 size_t ArtCache::textureCount() const {

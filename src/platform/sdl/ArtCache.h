@@ -47,6 +47,7 @@ public:
             TexturePtr texture;
             Art art;
             unsigned long lastUsed = 0;
+            bool standIn = false;  // made small to show until the worker's size is in
         };
         std::vector<Level> levels;
     };
@@ -111,8 +112,10 @@ private:
     bool deferred(const Sprite& sprite, int step) const;
     /// A step small enough to rasterise at once, shown until the worker's one is ready.
     int previewStep(const Sprite& sprite, int step) const;
-    Art make(Sprite& sprite, int step);
-    Art add(Sprite& sprite, int step, SurfacePtr surface);
+    Art make(Sprite& sprite, int step, bool standIn = false);
+    Art add(Sprite& sprite, int step, SurfacePtr surface, bool standIn = false);
+    /// Drops the sprite's stand-ins, before the size they stood in for goes up beside them.
+    void dropStandIns(Sprite& sprite);
     void fail(Sprite& sprite, const std::string& error);
     /// True when the result became a texture.
     bool takeIn(RasterWorker::Result& result);

@@ -91,7 +91,7 @@ TEST_F(ArtCacheTest, BudgetEvictsTheLeastRecentlyUsedButNeverThisFrame) {
     EXPECT_EQ(cache.rasterisations(), 6u) << "b at 1.0 had been evicted";
 }
 
-TEST_F(ArtCacheTest, AsyncModeShowsAPreviewUntilTheWorkerIsDone) {
+TEST_F(ArtCacheTest, AsyncModeShowsAPreviewUntilTheWorkerIsDoneThenDropsIt) {
     ArtCache cache(renderer.get(), art.catalog, log);
     cache.setAsync(true);
     ArtCache::Sprite* huge = cache.find("huge");
@@ -101,6 +101,8 @@ TEST_F(ArtCacheTest, AsyncModeShowsAPreviewUntilTheWorkerIsDone) {
     cache.finishPending();
     ArtCache::Art full = cache.texture(*huge, 0.5f);
     EXPECT_EQ(full.width, 4096) << "8000 px at 0.5 rounds up to 0.513 and is capped at 4096";
+    EXPECT_EQ(cache.textureCount(), 1u) << "the preview is kept beside the full size";
+    EXPECT_EQ(cache.bytes(), size_t(4096) * 1024 * 4);
 
     ArtCache::Art small = cache.texture(*cache.find("a"), 1.f);
     EXPECT_EQ(small.width, 100) << "small art is always made at once";

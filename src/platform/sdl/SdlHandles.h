@@ -17,6 +17,7 @@ struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
 
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -25,7 +26,6 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 /// and handed straight back when it is freed. For big pictures that live only until they become
 /// a texture: a freed heap block of that size may stay in the process (in the heap of the
 /// thread that made it), so a start would hold its biggest art twice over. Null on failure.
-using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 SurfacePtr mappedSurface(int width, int height, Uint32 format);
 
 /// SDL's last error text, for messages of the form "what failed: why".
