@@ -127,7 +127,8 @@ LevelUpDialog buildLevelUpDialog(Engine& e, const GameContent& content) {
     d.Dailog = &dialog;
     image(control(e, "glow", dialog, kCentre, {0, 0}, {1400, 1400}), "ui/levelup_glow", false);
     image(control(e, "panel", dialog, kCentre, {0, 60}, {1100, 780}), "ui/panel");
-    GameObject& banner = control(e, "banner", dialog, {0.5f, 0}, {0, 0}, {1260, 400});
+    // No wider than the dialog itself, which an upright phone at the largest text size fills.
+    GameObject& banner = control(e, "banner", dialog, {0.5f, 0}, {0, 16}, {1160, 368});
     image(banner, "ui/levelup_banner", false);
     text(control(e, "title", banner, kCentre, {0, -20}, {900, 140}), say("levelup.title"), 96, true);
 

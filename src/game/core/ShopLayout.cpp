@@ -34,11 +34,14 @@ int ShopLayout::rowsFor(Vec2 canvas) {
 float ShopLayout::listHeightFor(Vec2 canvas) {
     const int rows = rowsFor(canvas);
     const float full = span(rows, kCard.y, kGap);
-    // A part of the next row, where the canvas has room for a fair part of it, shows that the
-    // list scrolls on.
+    // A part of the next row shows that the list scrolls on: as much as the canvas has room
+    // for, when that is a fair part. A single row gets its fair part even at the cost of a
+    // slightly smaller panel, or nothing would tell that the shop holds more.
+    if (rows >= kMaxRows) return full;
     const float room = canvas.y - 2 * kFitMargin - kListTop - kBottom;
-    const float peek = room - full - kGap;
-    return rows < kMaxRows && peek >= kCard.y / 4 ? full + kGap + peek : full;
+    const float peek = room - full - kGap, fair = kCard.y / 4;
+    if (peek >= fair) return full + kGap + peek;
+    return rows == 1 ? full + kGap + fair : full;
 }
 
 void ShopLayout::Update() {

@@ -110,6 +110,13 @@ TEST_F(FarmScreensTest, TheQuestionsAndMessagesFitTheWindowAtEveryTextSize) {
         {"the coins-short offer and its message", [] { farmHooks().message(0); },
          {"ControllerShowThongbao.ClickYes", "ControllerShowThongbao.ClickNo",
           "ControllerShowThongbao.box"}},
+        {"the level-up dialog, banner and all",
+         [this] {
+             ConTrollerExpLv::Instance()->addExp(1000);
+             advance(0.5);
+         },
+         {"ConTrollerExpLv.Dailog>banner", "ConTrollerExpLv.Dailog>panel",
+          "ConTrollerExpLv.BtXClick"}},
     };
     for (Vec2 size : kSizes)
         for (float textScale : {1.f, 1.5f})

@@ -231,8 +231,11 @@ void buildDrawList(Engine& engine, const SpriteCatalog& catalog, DrawList& out) 
         addWorld(ui, *camera, catalog, screen, out);
     }
     ControlPainter painter(ui, catalog, screen, out.commands);
-    for (const Canvas* canvas : ui.canvasesInOrder()) walkCanvas(ui, *canvas, painter);
-    ui.viewFades().appendLeaving(out.commands);
+    for (const Canvas* canvas : ui.canvasesInOrder()) {
+        walkCanvas(ui, *canvas, painter);
+        ui.viewFades().appendLeaving(out.commands, canvas);
+    }
+    ui.viewFades().appendLeaving(out.commands, nullptr);
 }
 
 void paintControl(Ui& ui, const SpriteCatalog& catalog, GameObject& control, const UiFrame& frame,

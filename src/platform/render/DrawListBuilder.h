@@ -1,7 +1,8 @@
 #pragma once
 // Turns the scene into the frame's DrawList: the main camera's world sprites and sorted world
 // texts (by SortingKey, then creation), the other world texts, then each canvas's screen
-// controls in tree order, then the fading pictures of controls that just left view.
+// controls in tree order, each canvas ending with the fading pictures of its controls that
+// just left view.
 // Whatever lies wholly off screen (or outside its scroll list) is left out.
 #include "platform/render/DrawList.h"
 

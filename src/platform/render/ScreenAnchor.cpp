@@ -12,13 +12,17 @@ std::pair<Vec2, Rect> ScreenAnchor::placed(Vec3 world, Vec2 pivot) const {
     const Ui& ui = engine().ui();
     const Vec2 size = gameObject().get<UiRect>()->size;
     Vec2 at = ui.mainCamera()->worldToScreen(world) * (1 / ui.canvasScale());
-    // Pushed back inside the canvas where the point nears an edge, so the control stays whole.
+    // Pushed back inside the canvas where the point nears an edge, so the control stays whole
+    // and clear of the edge; one wider or taller than the room between the margins is centred.
     const Vec2 canvas = ui.canvasSize();
-    const Vec2 lo{pivot.x * size.x, pivot.y * size.y};
-    const Vec2 hi{canvas.x - (1 - pivot.x) * size.x, canvas.y - (1 - pivot.y) * size.y};
-    at.x = std::clamp(at.x, lo.x, std::max(lo.x, hi.x));
-    at.y = std::clamp(at.y, lo.y, std::max(lo.y, hi.y));
-    return {at, Rect{at.x - lo.x, at.y - lo.y, size.x, size.y}};
+    const Vec2 toPivot{pivot.x * size.x, pivot.y * size.y};
+    auto keepIn = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
+    const float m = kEdgeMargin;
+    at.x = keepIn(at.x, toPivot.x + m, canvas.x - (size.x - toPivot.x) - m);
+    at.y = keepIn(at.y, toPivot.y + m, canvas.y - (size.y - toPivot.y) - m);
+    return {at, Rect{at.x - toPivot.x, at.y - toPivot.y, size.x, size.y}};
 }
 
 float ScreenAnchor::covered(const Rect& r) const {

@@ -2,7 +2,8 @@
 // Keeps a screen control over a point of the world: each frame, and whenever it is shown, the
 // control's pivot is placed where `target`'s world position plus `offset` falls on screen, so
 // a small panel stays over its map object while the camera pans and zooms. Near an edge of
-// the screen it is pushed back inside, so it is always seen whole. The control must
+// the screen it is pushed back inside, a small margin from the edge, so it is always seen
+// whole; one too large for the margins is centred between them. The control must
 // be pinned to its canvas's top-left (anchors {0, 0}) and sit directly below the canvas.
 //
 // A control given other controls to `avoid` (a HUD's buttons and counters) keeps off them:
@@ -22,6 +23,8 @@ public:
     Vec3 offset;       ///< world units from the target's position
     std::vector<ObjectRef> avoid;  ///< screen controls kept clear of while they show
     Vec3 below;        ///< world units from the target: the top edge's point when hanging
+    /// Reference px kept between the control and the canvas's edges.
+    static constexpr float kEdgeMargin = 16;
 
     void OnEnable() override { follow(); }
     void Update() override { follow(); }

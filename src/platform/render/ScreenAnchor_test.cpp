@@ -32,17 +32,44 @@ TEST_F(ScreenAnchorTest, ThePivotStaysOverTheTargetAsTheCameraPans) {
     EXPECT_EQ(ui.screenRect(panel)->x, before.x) << "a gone target moves nothing";
 }
 
-TEST_F(ScreenAnchorTest, NearAnEdgeTheControlIsPushedBackOnScreen) {
+TEST_F(ScreenAnchorTest, NearAnEdgeTheControlIsPushedBackOnScreenClearOfTheEdge) {
     camera();
-    GameObject& target = engine.create("target");
-    target.setPosition({0, 100, 0});  // far above the view
-    GameObject& panel = control(canvas(), "panel", {0, 0}, {0, 0}, {100, 50});
-    panel.get<UiRect>()->pivot = {0.5f, 1};
-    panel.add<ScreenAnchor>().target = &target;
-    engine.step(1.0 / 60);
-    const Rect r = *ui.screenRect(panel);
-    EXPECT_NEAR(r.y, 0, 0.01f) << "its top edge on the screen's";
-    EXPECT_NEAR(r.x + r.w / 2, ui.screenSize().x / 2, 0.01f) << "still over the target's x";
+    const float margin = ScreenAnchor::kEdgeMargin * ui.canvasScale();
+    const float canvasWidth = ui.canvasSize().x;
+    struct Case {
+        const char* what;
+        Vec3 target;
+        float width;  // reference px
+        float wantLeft, wantTop;  // screen px; below 0: not checked
+    } cases[] = {
+        {"far above the view", {0, 100, 0}, 100, -1, margin},
+        {"far left of it", {-100, 0, 0}, 100, margin, -1},
+        // Too wide for the room between the margins: as far from either edge.
+        {"wider than the room", {-100, 0, 0}, canvasWidth - 10,
+         5 * ui.canvasScale(), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& target = engine.create("target");
+        target.setPosition(c.target);
+        GameObject& panel = control(canvas(), "panel", {0, 0}, {0, 0}, {c.width, 50});
+        panel.get<UiRect>()->pivot = {0.5f, 1};
+        panel.add<ScreenAnchor>().target = &target;
+        engine.step(1.0 / 60);
+        const Rect r = *ui.screenRect(panel);
+        if (c.wantTop >= 0) {
+            EXPECT_NEAR(r.y, c.wantTop, 0.01f);
+        }
+        if (c.wantLeft >= 0) {
+            EXPECT_NEAR(r.x, c.wantLeft, 0.01f);
+        }
+        if (c.target.x == 0) {
+            EXPECT_NEAR(r.x + r.w / 2, ui.screenSize().x / 2, 0.01f) << "still over the target's x";
+        }
+        engine.destroy(&panel);
+        engine.destroy(&target);
+        engine.endFrame();
+    }
 }
 
 }  // namespace

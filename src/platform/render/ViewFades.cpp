@@ -6,6 +6,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Ui.h"
+#include "platform/render/UiRect.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Tween.h"
@@ -24,16 +25,21 @@ ViewFades::InView ViewFades::look() const {
     Ui& ui = engine_.ui();
     InView in;
     const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
+    const Canvas* walking = nullptr;
     auto visit = [&](GameObject& obj, const UiFrame& frame, const Rect* clip) {
         if (frame.scale.x == 0 || frame.scale.y == 0) return;
         // Scrolled out of its list, it is still there to be seen while the list is; a bare
         // holder has no area of its own to lie off screen.
         const Rect area = clip ? *clip : frame.screenRect();
         if (area.w * area.h > 0 && !area.overlaps(screen)) return;
-        in.controls.push_back({&obj, frame, clip ? std::optional<Rect>(*clip) : std::nullopt});
+        in.controls.push_back(
+            {&obj, walking, frame, clip ? std::optional<Rect>(*clip) : std::nullopt});
         in.objects.push_back(&obj);
     };
-    for (const Canvas* canvas : ui.canvasesInOrder()) walkCanvas(ui, *canvas, visit);
+    for (const Canvas* canvas : ui.canvasesInOrder()) {
+        walking = canvas;
+        walkCanvas(ui, *canvas, visit);
+    }
     // Map objects stay in view however the camera turns away: a pan brings nothing in.
     for (SpriteRenderer* sr : ui.sprites.items())
         if (sr->enabled() && !sr->sprite.empty() && sr->gameObject().drawable())
@@ -102,15 +108,18 @@ void ViewFades::keepLeaving(const std::vector<uint64_t>& inView, double now) {
         GameObject* obj = s.object.get();
         // A destroyed control left no parts to draw; one timed to go has faded already.
         if (!obj || has(inView, obj->serial())) continue;
-        Leaving l{obj->serial(), now, {}};
+        Leaving l{obj->serial(), s.canvas, now, {}};
         paintControl(ui, *catalog, *obj, s.frame, s.clip ? &*s.clip : nullptr, l.picture);
         if (!l.picture.empty()) leaving_.push_back(std::move(l));
     }
 }
 
-void ViewFades::appendLeaving(std::vector<DrawCommand>& out) const {
+void ViewFades::appendLeaving(std::vector<DrawCommand>& out, const Canvas* canvas) const {
     const double now = engine_.time().now;
     for (const Leaving& l : leaving_) {
+        const Canvas* own = l.canvas.get();
+        const bool ownDraws = own && own->enabled() && own->gameObject().shown();
+        if (canvas ? own != canvas : ownDraws) continue;
         const float left =
             std::clamp(float(1 - (now - l.since) / TweenManager::kFadeSeconds), 0.f, 1.f);
         for (DrawCommand c : l.picture) {

@@ -8,9 +8,10 @@
 // The rule, after every step: an object is in view when it is shown and has a size, a map
 // object when it also draws (a sprite or a label, wherever the camera looks), a screen
 // control when it also lies on the screen (or inside a scroll list, or is a bare holder of
-// no area); it came into view when it was not in view after the step before. A bounce or move of something already in view is
-// therefore no arrival and fades nothing. Map objects that leave view do not fade here (they
-// are sorted among the map); those timed to go fade on their own (Engine::destroy).
+// no area); it came into view when it was not in view after the step before. A bounce or
+// move of something already in view is therefore no arrival and fades nothing. Map objects
+// that leave view do not fade here (they are sorted among the map); those timed to go fade
+// on their own (Engine::destroy). A control's fading picture draws last of its canvas.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 
 namespace farm {
 
+class Canvas;
 class Engine;
 
 class ViewFades {
@@ -31,14 +33,16 @@ public:
     /// while less motion is not asked for; the first step after it is asked for, and the
     /// step that loads a scene, only look.
     void afterStep();
-    /// Appends the fading pictures of controls that left view, above everything else.
-    void appendLeaving(std::vector<DrawCommand>& out) const;
+    /// Appends the fading pictures of controls that left view from `canvas`, above the rest
+    /// of it; null: those whose canvas draws no more, above everything.
+    void appendLeaving(std::vector<DrawCommand>& out, const Canvas* canvas) const;
     /// Whether a picture of a control that left view is still fading.
     bool anyLeaving() const { return !leaving_.empty(); }
 
 private:
     struct Seen {
         ObjectRef object;
+        ComponentRef<const Canvas> canvas;  // whose walk drew it
         UiFrame frame;
         std::optional<Rect> clip;
     };
@@ -49,6 +53,7 @@ private:
     };
     struct Leaving {
         uint64_t serial;
+        ComponentRef<const Canvas> canvas;
         double since;
         std::vector<DrawCommand> picture;
     };

@@ -191,7 +191,8 @@ TEST_F(ViewFadesTest, WhatIsAlreadyInViewNeverFades) {
                                  Ease::OutBounce, engine.scheduler().now());
          },
          "panel"},
-        {"a camera pan onto a hut", [this] { ui.mainCamera()->gameObject().setPosition({40, 0, -10}); },
+        {"a camera pan onto a hut",
+         [this] { ui.mainCamera()->gameObject().setPosition({40, 0, -10}); },
          "hut"},
         {"less motion asked for anew",
          [this] {
@@ -206,6 +207,31 @@ TEST_F(ViewFadesTest, WhatIsAlreadyInViewNeverFades) {
         frames(1);
         EXPECT_EQ(alphaOf(c.sprite), 1) << c.what;
     }
+}
+
+TEST_F(ViewFadesTest, AFadingPictureStaysUnderTheCanvasesAboveItsOwn) {
+    art("hud", {100, 100});
+    GameObject& top = canvas("Hud", 1);
+    control(top, "coins", {0.5f, 0.5f}, {}, {200, 100}).add<UiImage>("hud");
+    open();
+    frames(kFadeFrames + 1);
+    // The order of the panel's and the HUD's pictures in the frame: "panel" below "hud" or above.
+    auto order = [this] {
+        std::string out;
+        for (const DrawCommand& c : buildDrawList(engine, catalog).commands)
+            if (auto* d = std::get_if<SpriteDraw>(&c.item);
+                d && (d->sprite == "panel" || d->sprite == "hud"))
+                out += (out.empty() ? "" : " ") + d->sprite;
+        return out;
+    };
+    panel.setActive(false);
+    frames(2);
+    EXPECT_EQ(order(), "panel hud") << "the HUD stays on top";
+    panel.setActive(true);
+    frames(kFadeFrames + 1);
+    root.setActive(false);  // the panel's whole canvas goes
+    frames(2);
+    EXPECT_EQ(order(), "hud panel") << "a picture whose canvas is gone still fades, on top";
 }
 
 TEST_F(ViewFadesTest, ANewSceneReplacesTheOldOneOutright) {
