@@ -23,10 +23,9 @@ constexpr Vec2 kLogoStart{0, -420};
 constexpr Vec2 kPlaySize{520, 190};
 constexpr float kPlayFromBottom = 150;
 
-// The logo breathes calmly once it has landed, in even steps of about a pixel and a half on
-// a 720-line screen: as smooth to the eye as a step every twelfth of a second, for far fewer
-// frames, each of which repaints the whole logo (on a machine without a GPU, most of the
-// title's cost).
+// The logo breathes slowly once it has landed, in even steps of about a pixel and a half on
+// a 720-line screen, four a second: each step repaints the whole logo, which on a machine
+// without a GPU is most of the title's cost.
 AnimationClip idleClip() {
     AnimationClip clip;
     clip.pulse = 0.035f;
