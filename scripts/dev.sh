@@ -46,7 +46,8 @@ ensure_deb_src() {
 }
 
 web_build() {
-  install_missing "${web_packages[@]}"
+  # The desktop's packages too: its program rasterises the page's art.
+  install_missing "${web_packages[@]}" "${packages[@]}"
   ensure_deb_src
   local deps
   deps=$(scripts/web/deps.sh)

@@ -30,7 +30,7 @@ constexpr float kPlayFromBottom = 150;
 AnimationClip idleClip() {
     AnimationClip clip;
     clip.pulse = 0.035f;
-    clip.pulseSeconds = 2.4;
+    clip.pulseSeconds = 3;
     clip.pulseSteps = 6;
     return clip;
 }

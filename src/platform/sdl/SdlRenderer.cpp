@@ -123,7 +123,9 @@ void SdlRenderer::paintArea(const DrawList& list, const std::vector<bool>& inAre
         // Only at full alpha does an opaque texel replace what is under it.
         const auto* d = std::get_if<SpriteDraw>(&list.commands[i].item);
         if (!art || channel(d->color.a) != 255) continue;
-        for (const Rect& part : onScreen(list.commands[i], art, art.coverage.opaque)) {
+        const SDL_FRect on = wholePixels({d->dest.x, d->dest.y, d->dest.w, d->dest.h});
+        for (const Rect& part : onScreen(on, art.width, art.height, d->flipX, list.commands[i].clip,
+                                         art.coverage.opaque)) {
             const Rect hidden = intersect(part, area);
             if (hidden.w * hidden.h >= kLeastHidden) occluders_.emplace_back(i, hidden);
         }
@@ -159,8 +161,7 @@ void SdlRenderer::paintArea(const DrawList& list, const std::vector<bool>& inAre
         if (!inArea[i]) continue;
         // Nor does a sprite change anything where its art is see-through.
         std::vector<Rect> pieces = uncovered(i + 1);
-        if (const ArtCache::Art art = uprightArt(list.commands[i], resolved_[i]))
-            for (const Rect& clear : onScreen(list.commands[i], art, art.coverage.clear)) cut(pieces, clear);
+        for (const Rect& clear : seeThrough(list, i)) cut(pieces, clear);
         for (const Rect& piece : pieces) {
             if (!bounds_[i]->overlaps(piece)) continue;
             region_ = piece;
@@ -323,15 +324,14 @@ ArtCache::Art SdlRenderer::uprightArt(const DrawCommand& cmd,
     return art_->texture(*resolved.first, resolved.second);
 }
 
-std::vector<Rect> SdlRenderer::onScreen(const DrawCommand& cmd, const ArtCache::Art& art,
+std::vector<Rect> SdlRenderer::onScreen(SDL_FRect on, int width, int height, bool flipX,
+                                        const std::optional<Rect>& clip,
                                         const std::array<SDL_Rect, ArtCoverage::kMost>& parts) {
-    const SpriteDraw& d = std::get<SpriteDraw>(cmd.item);
-    const SDL_FRect on = wholePixels({d.dest.x, d.dest.y, d.dest.w, d.dest.h});
-    const float kx = on.w / float(art.width), ky = on.h / float(art.height);
+    const float kx = on.w / float(width), ky = on.h / float(height);
     std::vector<Rect> out;
     for (SDL_Rect t : parts) {
         if (t.w <= 0 || t.h <= 0) continue;
-        if (d.flipX) t.x = art.width - t.x - t.w;
+        if (flipX) t.x = width - t.x - t.w;
         // The texels a pixel's filtering blends are all inside the part a texel in from its
         // edge; a pixel more allows for rounding.
         const float x0 = std::ceil(on.x + float(t.x + 1) * kx) + 1;
@@ -339,15 +339,28 @@ std::vector<Rect> SdlRenderer::onScreen(const DrawCommand& cmd, const ArtCache::
         const float x1 = std::floor(on.x + float(t.x + t.w - 1) * kx) - 1;
         const float y1 = std::floor(on.y + float(t.y + t.h - 1) * ky) - 1;
         Rect r{x0, y0, x1 - x0, y1 - y0};
-        if (cmd.clip) {
+        if (clip) {
             // Only the pixels the clip surely lets through.
-            const Rect& c = *cmd.clip;
-            const float cx0 = std::ceil(c.x), cy0 = std::ceil(c.y);
-            r = intersect(r, {cx0, cy0, std::floor(c.x + c.w) - cx0, std::floor(c.y + c.h) - cy0});
+            const float cx0 = std::ceil(clip->x), cy0 = std::ceil(clip->y);
+            r = intersect(r, {cx0, cy0, std::floor(clip->x + clip->w) - cx0, std::floor(clip->y + clip->h) - cy0});
         }
         if (r.w > 0 && r.h > 0) out.push_back(r);
     }
     return out;
+}
+
+std::vector<Rect> SdlRenderer::seeThrough(const DrawList& list, size_t i) {
+    const DrawCommand& cmd = list.commands[i];
+    if (const auto* t = std::get_if<TextDraw>(&cmd.item)) {
+        const TextCache::Text text = t->color.a > 0 ? text_->get(*t) : TextCache::Text{};
+        if (!text) return {};
+        return onScreen(textRect(*t, text), text.width, text.height, false, cmd.clip, text.coverage.clear);
+    }
+    const ArtCache::Art art = uprightArt(cmd, resolved_[i]);
+    if (!art) return {};
+    const SpriteDraw& d = std::get<SpriteDraw>(cmd.item);
+    return onScreen(wholePixels({d.dest.x, d.dest.y, d.dest.w, d.dest.h}), art.width, art.height, d.flipX,
+                    cmd.clip, art.coverage.clear);
 }
 
 bool SdlRenderer::landsSame(const DrawCommand& a, const DrawCommand& b) {

@@ -83,10 +83,13 @@ private:
     /// The art of a sprite drawn whole and upright, whose texture maps straight onto the screen;
     /// none for anything else.
     ArtCache::Art uprightArt(const DrawCommand& cmd, std::pair<ArtCache::Sprite*, float> resolved);
-    /// The screen pixels where the sprite shows only the texels of `parts` (texture pixels),
-    /// whatever its filtering reads.
-    std::vector<Rect> onScreen(const DrawCommand& cmd, const ArtCache::Art& art,
-                               const std::array<SDL_Rect, ArtCoverage::kMost>& parts);
+    /// The screen pixels where a texture of `width` × `height` landing on `on` (mirrored when
+    /// `flipX`, clipped to `clip`) shows only the texels of `parts`, whatever its filtering reads.
+    static std::vector<Rect> onScreen(SDL_FRect on, int width, int height, bool flipX,
+                                      const std::optional<Rect>& clip,
+                                      const std::array<SDL_Rect, ArtCoverage::kMost>& parts);
+    /// Where command `i` of the frame being drawn changes nothing, its art being see-through.
+    std::vector<Rect> seeThrough(const DrawList& list, size_t i);
     /// Whether two commands in the same place of consecutive frames draw the same pixels.
     bool landsSame(const DrawCommand& a, const DrawCommand& b);
     bool spritesLandSame(const SpriteDraw& a, const SpriteDraw& b);

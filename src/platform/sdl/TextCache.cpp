@@ -168,7 +168,7 @@ TextCache::Text TextCache::get(const TextDraw& text) {
     }
     ++renders_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    Text result{texture.get(), surface->w, surface->h, pad};
+    Text result{texture.get(), surface->w, surface->h, pad, artCoverage(*surface)};
     const Entry& added = entries_.emplace(key_, Entry{std::move(texture), result, frame_}).first->second;
     bytes_ += bytesOf(added);
     evictOverBudget();

@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/render/DrawList.h"
+#include "platform/sdl/ArtCoverage.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace farm {
@@ -30,6 +31,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         int pad = 0;  // outline pixels around the glyphs on each side
+        ArtCoverage coverage;  // where the texture is see-through (between and around glyphs)
         explicit operator bool() const { return texture != nullptr; }
     };
 
