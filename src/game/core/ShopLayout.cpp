@@ -79,8 +79,10 @@ void ShopLayout::relayout() {
         GameObject* content = l.content.get();
         if (!viewport || !content) continue;
         UiRect* vr = viewport->get<UiRect>();
-        vr->size = list;
-        vr->setAnchoredPosition({kSide, l.seeds ? kSeedListTop : kListTop});
+        // The seed list, with no tabs above it, takes their room too.
+        const float top = l.seeds ? kSeedListTop : kListTop;
+        vr->size = {list.x, list.y + kListTop - top};
+        vr->setAnchoredPosition({kSide, top});
         const auto& cards = content->children();
         const int rows = (int(cards.size()) + columns - 1) / columns;
         content->get<UiRect>()->size = {list.x, std::max(0.f, span(rows, kCard.y, kGap))};

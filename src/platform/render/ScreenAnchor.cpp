@@ -1,6 +1,8 @@
 #include "platform/render/ScreenAnchor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/render/Camera.h"
 #include "platform/render/UiRect.h"
@@ -10,8 +12,12 @@ namespace farm {
 
 std::pair<Vec2, Rect> ScreenAnchor::placed(Vec3 world, Vec2 pivot) const {
     const Ui& ui = engine().ui();
+    return placedAt(ui.mainCamera()->worldToScreen(world) * (1 / ui.canvasScale()), pivot);
+}
+
+std::pair<Vec2, Rect> ScreenAnchor::placedAt(Vec2 at, Vec2 pivot) const {
+    const Ui& ui = engine().ui();
     const Vec2 size = gameObject().get<UiRect>()->size;
-    Vec2 at = ui.mainCamera()->worldToScreen(world) * (1 / ui.canvasScale());
     // Pushed back inside the canvas where the point nears an edge, so the control stays whole
     // and clear of the edge; one wider or taller than the room between the margins is centred.
     const Vec2 canvas = ui.canvasSize();
@@ -25,21 +31,31 @@ std::pair<Vec2, Rect> ScreenAnchor::placed(Vec3 world, Vec2 pivot) const {
     return {at, Rect{at.x - toPivot.x, at.y - toPivot.y, size.x, size.y}};
 }
 
-float ScreenAnchor::covered(const Rect& r) const {
+std::vector<Rect> ScreenAnchor::avoidedRects() const {
     const Ui& ui = engine().ui();
     const float s = ui.canvasScale();
-    float area = 0;
+    std::vector<Rect> out;
     for (const ObjectRef& ref : avoid) {
         const GameObject* o = ref.get();
-        const auto screen = o ? ui.screenRect(*o) : std::nullopt;
-        if (!screen) continue;
-        const Rect a{screen->x / s, screen->y / s, screen->w / s, screen->h / s};
+        if (const auto screen = o ? ui.screenRect(*o) : std::nullopt)
+            out.push_back({screen->x / s, screen->y / s, screen->w / s, screen->h / s});
+    }
+    return out;
+}
+
+namespace {
+
+float coveredArea(const Rect& r, const std::vector<Rect>& avoided) {
+    float area = 0;
+    for (const Rect& a : avoided) {
         const float w = std::min(r.x + r.w, a.x + a.w) - std::max(r.x, a.x);
         const float h = std::min(r.y + r.h, a.y + a.h) - std::max(r.y, a.y);
         if (w > 0 && h > 0) area += w * h;
     }
     return area;
 }
+
+}  // namespace
 
 void ScreenAnchor::follow() {
     const GameObject* t = target.get();
@@ -49,14 +65,35 @@ void ScreenAnchor::follow() {
     const Vec2 over = *authoredPivot_;
     auto [at, area] = placed(t->position() + offset, over);
     Vec2 pivot = over;
-    if (!avoid.empty()) {
-        const float coverOver = covered(area);
-        if (coverOver > 0) {
-            const Vec2 hanging{over.x, 1 - over.y};
-            auto [belowAt, belowArea] = placed(t->position() + below, hanging);
-            if (covered(belowArea) < coverOver) {
-                at = belowAt;
-                pivot = hanging;
+    const std::vector<Rect> avoided = avoid.empty() ? std::vector<Rect>{} : avoidedRects();
+    float best = coveredArea(area, avoided);
+    if (best <= 0) {
+        rect->pivot = pivot;
+        rect->setAnchoredPosition(at);
+        return;
+    }
+    // Over the point or hanging under it, as it stands or slid sideways just clear of a control
+    // it covers: the placement covering least, the nearest of those that tie.
+    const Vec2 hanging{over.x, 1 - over.y};
+    const Vec2 start = at;
+    float bestShift = 0;
+    for (const auto& [world, p] : {std::pair{t->position() + offset, over},
+                                   std::pair{t->position() + below, hanging}}) {
+        const auto [base, baseArea] = placed(world, p);
+        std::vector<float> shifts{0};
+        for (const Rect& a : avoided) {
+            shifts.push_back(a.x - (baseArea.x + baseArea.w));
+            shifts.push_back(a.x + a.w - baseArea.x);
+        }
+        for (float shift : shifts) {
+            const auto [moved, movedArea] = placedAt({base.x + shift, base.y}, p);
+            const float cover = coveredArea(movedArea, avoided);
+            const float distance = std::abs(moved.x - start.x) + std::abs(moved.y - start.y);
+            if (cover < best || (cover == best && distance < bestShift)) {
+                best = cover;
+                bestShift = distance;
+                at = moved;
+                pivot = p;
             }
         }
     }

@@ -8,7 +8,8 @@
 //
 // A control given other controls to `avoid` (a HUD's buttons and counters) keeps off them:
 // where it would cover one over the point, it hangs from `below` instead, its top edge there
-// (its pivot's vertical share mirrored); where both would, it takes the one covering less.
+// (its pivot's vertical share mirrored), or slides sideways just clear of the control; of
+// these it takes the placement covering least, the nearest of those that tie.
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,10 @@ private:
     /// The control's pivot for `world`, pushed inside the canvas, and the area it then covers
     /// (reference px).
     std::pair<Vec2, Rect> placed(Vec3 world, Vec2 pivot) const;
-    /// Reference-px area of the shown avoided controls that `r` covers.
-    float covered(const Rect& r) const;
+    /// The same for a pivot wanted at `at` (reference px).
+    std::pair<Vec2, Rect> placedAt(Vec2 at, Vec2 pivot) const;
+    /// Where the shown avoided controls lie, in reference px.
+    std::vector<Rect> avoidedRects() const;
 
     std::optional<Vec2> authoredPivot_;
 };

@@ -72,5 +72,25 @@ TEST_F(ScreenAnchorTest, NearAnEdgeTheControlIsPushedBackOnScreenClearOfTheEdge)
     }
 }
 
+// A control it would cover both over the point and hanging under it: it slides sideways,
+// the short way, just clear of the control, its bottom edge still on the point's height.
+TEST_F(ScreenAnchorTest, ControlsItWouldCoverEitherWayAreClearedBySlidingSideways) {
+    camera();
+    GameObject& target = engine.create("target");
+    GameObject& layer = canvas();
+    const Vec2 mid = ui.canvasSize() * 0.5f;
+    // A tall column over the panel's right part, from well above the point to well below.
+    GameObject& column = control(layer, "column", {0, 0}, {mid.x + 100, mid.y - 200}, {60, 400});
+    GameObject& panel = control(layer, "panel", {0, 0}, {0, 0}, {300, 100});
+    panel.get<UiRect>()->pivot = {0.5f, 1};
+    ScreenAnchor& anchor = panel.add<ScreenAnchor>();
+    anchor.target = &target;
+    anchor.avoid.emplace_back(&column);
+    engine.step(1.0 / 60);
+    const float s = ui.canvasScale();
+    const Rect want{(mid.x - 200) * s, (mid.y - 100) * s, 300 * s, 100 * s};
+    EXPECT_TRUE(testing::nearRect(*ui.screenRect(panel), want, 0.01f));
+}
+
 }  // namespace
 }  // namespace farm

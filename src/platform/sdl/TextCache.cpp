@@ -147,6 +147,7 @@ TextCache::Text TextCache::get(const TextDraw& text) {
         return it->second.text;
     }
     const Fit fitted = fit(text);
+    // The scenario and screens runs fail on this warning's wording (CMakeLists.txt).
     if (!fitted.fits && reportedOverflow_.insert(text.text).second)
         log_.warn("render", "text overflows its box even at " + std::to_string(fitted.px) +
                                 " px: \"" + text.text + "\"");
