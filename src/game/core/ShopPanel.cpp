@@ -263,17 +263,18 @@ void buildShop(Engine& e, const GameContent& content, ManagerGame& mg, ConTrolle
         layout.tabs.emplace_back(&tab);
     }
     layout.closers.emplace_back(&closeButton(e, "ShopCs.BtX", tabs, bound(shop, &ShopCs::BtX)));
-    GameObject& close = closeButton(e, "ShopCs.btx", panel, bound(shop, &ShopCs::BtX));
-    close.addName("ShopCs.BtX");  // shown alone, while the tab bar and its close button hide
-    close.setActive(false);
-    shop.btx = &close;
-    layout.closers.emplace_back(&close);
 
     shop.ScrollDailog.emplace_back(&build.list(panel, 0, build.decorationOffers(), layout));
     shop.ScrollDailog.emplace_back(&build.list(panel, 1, build.kindOffers(1), layout));
     shop.ScrollDailog.emplace_back(&build.list(panel, 2, build.kindOffers(2), layout));
     shop.ScrollDailog.emplace_back(
         &build.list(panel, ShopCs::kSeedList, build.seedOffers(), layout));
+    // After the lists, so that it draws over the seed list's title ribbon.
+    GameObject& close = closeButton(e, "ShopCs.btx", panel, bound(shop, &ShopCs::BtX));
+    close.addName("ShopCs.BtX");  // shown alone, while the tab bar and its close button hide
+    close.setActive(false);
+    shop.btx = &close;
+    layout.closers.emplace_back(&close);
     buildShopButton(e, shop, hud);
 }
 
