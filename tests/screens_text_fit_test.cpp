@@ -39,6 +39,30 @@ struct ScreensTextFitTest : testkit::FarmSceneTest {
     void expectReadable(const char* screen) {
         for (const std::string& s : unreadable()) ADD_FAILURE() << screen << ": " << s;
     }
+    void openMeasuringRenderer() {
+        std::string error;
+        renderer = OffscreenRenderer::create(64, 64, noArt, log, {}, &error);
+        ASSERT_TRUE(renderer) << error;
+    }
+    void launchAt(const char* language, Vec2 size, float textScale = 1) {
+        wipeStore();
+        launch(language);
+        engine->ui().setCatalog(&art);
+        engine->ui().setScreenSize(size);
+        engine->ui().setControlScale(textScale);
+        launchFarm();
+        frames(2);
+    }
+    void expectShopTabsReadable() {
+        ShopCs& shop = *ShopCs::Instance();
+        shop.ClickBtShop();
+        for (int tab = 0; tab < 3; ++tab) {
+            shop.selectDailog(tab);
+            advance(1);
+            expectReadable(("shop tab " + std::to_string(tab)).c_str());
+        }
+        shop.BtX();
+    }
 
     SpriteCatalog art = SpriteCatalog::load(FARM_DATA_DIR "/art");
     SpriteCatalog noArt;  // the measuring renderer draws no sprites
@@ -46,28 +70,14 @@ struct ScreensTextFitTest : testkit::FarmSceneTest {
 };
 
 TEST_F(ScreensTextFitTest, EveryTextFitsItsBoxAtEverySizeAndLanguage) {
-    std::string error;
-    renderer = OffscreenRenderer::create(64, 64, noArt, log, {}, &error);
-    ASSERT_TRUE(renderer) << error;
+    openMeasuringRenderer();
     for (const char* language : {"English", "Vietnamese"})
         for (Vec2 size : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(int(size.x)) + "x" +
                          std::to_string(int(size.y)));
-            wipeStore();
-            launch(language);
-            engine->ui().setCatalog(&art);
-            engine->ui().setScreenSize(size);
-            launchFarm();
-            frames(2);
+            launchAt(language, size);
             expectReadable("farm");
-            ShopCs& shop = *ShopCs::Instance();
-            shop.ClickBtShop();
-            for (int tab = 0; tab < 3; ++tab) {
-                shop.selectDailog(tab);
-                advance(1);
-                expectReadable(("shop tab " + std::to_string(tab)).c_str());
-            }
-            shop.BtX();
+            expectShopTabsReadable();
             DaiLogMainHouse& house = *DaiLogMainHouse::Instance();
             house.showdailog();
             for (size_t group = 0; group < house.Scrollsp.size(); ++group) {
@@ -79,6 +89,28 @@ TEST_F(ScreensTextFitTest, EveryTextFitsItsBoxAtEverySizeAndLanguage) {
             ConTrollerExpLv::Instance()->addExp(1000);
             advance(1.5);
             expectReadable("level-up dialog");
+        }
+}
+
+// A larger text size must not leave the shop too wide for a narrow window, which would shrink
+// the whole panel and its texts below the smallest size again.
+TEST_F(ScreensTextFitTest, TheShopReadsAtEveryTextSizeOnNarrowWindows) {
+    struct Case {
+        Vec2 size;
+        float textScale;
+    };
+    const Case cases[] = {
+        {{720, 1280}, 1}, {{720, 1280}, 1.25f}, {{720, 1280}, 1.5f},
+        {{800, 600}, 1},  {{800, 600}, 1.25f},  {{800, 600}, 1.5f},
+    };
+    openMeasuringRenderer();
+    for (const char* language : {"English", "Vietnamese"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(int(c.size.x)) + "x" +
+                         std::to_string(int(c.size.y)) + " text " +
+                         std::to_string(int(c.textScale * 100)) + "%");
+            launchAt(language, c.size, c.textScale);
+            expectShopTabsReadable();
         }
 }
 

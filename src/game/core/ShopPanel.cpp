@@ -262,11 +262,12 @@ void buildShop(Engine& e, const GameContent& content, ManagerGame& mg, ConTrolle
         shop.bttab.emplace_back(&tab);
         layout.tabs.emplace_back(&tab);
     }
-    closeButton(e, "ShopCs.BtX", tabs, bound(shop, &ShopCs::BtX));
+    layout.closers.emplace_back(&closeButton(e, "ShopCs.BtX", tabs, bound(shop, &ShopCs::BtX)));
     GameObject& close = closeButton(e, "ShopCs.btx", panel, bound(shop, &ShopCs::BtX));
     close.addName("ShopCs.BtX");  // shown alone, while the tab bar and its close button hide
     close.setActive(false);
     shop.btx = &close;
+    layout.closers.emplace_back(&close);
 
     shop.ScrollDailog.emplace_back(&build.list(panel, 0, build.decorationOffers(), layout));
     shop.ScrollDailog.emplace_back(&build.list(panel, 1, build.kindOffers(1), layout));

@@ -229,6 +229,31 @@ TEST_F(FarmScreensTest, TheHudsRowsLeaveRoomBesideEachOtherAtEveryTextSize) {
         }
 }
 
+// On an upright phone the shop keeps its own size at every text size, so its close button and
+// tabs must find room of their own: inside the window, a finger wide, apart, and off the HUD.
+TEST_F(FarmScreensTest, TheShopsControlsStayClearOfTheHudOnAnUprightPhone) {
+    const char* const hud[] = {"levelStar", "xpBar", "coinPill", "BtSetting.click"};
+    const char* const controls[] = {"ShopCs.BtX", "ShopCs.bttab[0]", "ShopCs.bttab[1]",
+                                    "ShopCs.bttab[2]"};
+    for (float scale : {1.f, 1.25f, 1.5f}) {
+        SCOPED_TRACE("text at " + std::to_string(scale));
+        engine->ui().setControlScale(scale);
+        launchAt({720, 1280});
+        ShopCs::Instance()->ClickBtShop();
+        advance(1);
+        const float finger = 48 * engine->ui().canvasScale();
+        for (size_t i = 0; i < std::size(controls); ++i) {
+            const Rect c = rectOf(controls[i]);
+            EXPECT_TRUE(inside(c, {720, 1280})) << controls[i];
+            EXPECT_GE(std::min(c.w, c.h), finger - 0.5f) << controls[i];
+            for (const char* h : hud) EXPECT_FALSE(c.overlaps(rectOf(h))) << controls[i] << " on " << h;
+            for (size_t j = i + 1; j < std::size(controls); ++j)
+                EXPECT_FALSE(c.overlaps(rectOf(controls[j]))) << controls[i] << " on " << controls[j];
+        }
+        relaunch();
+    }
+}
+
 TEST_F(FarmScreensTest, TheShovelButtonTogglesBackToFieldPlots) {
     launchAt({1280, 720});
     GameObject* ring = engine->findAny("ManagerGame.shovelOn");
