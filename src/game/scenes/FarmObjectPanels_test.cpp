@@ -53,6 +53,11 @@ struct ObjectPanelsTest : testkit::FarmFactoryTest {
                 if (auto r = engine->ui().screenRect(*c)) out.emplace_back(c->name(), *r);
         return out;
     }
+    bool underHud(Vec2 px) {
+        for (const auto& [name, hud] : hudRects())
+            if (hud.contains(px)) return true;
+        return false;
+    }
 };
 
 TEST_F(ObjectPanelsTest, OpeningOnePanelHidesTheOtherAndATapBesideAPanelReachesTheMap) {
@@ -75,13 +80,16 @@ TEST_F(ObjectPanelsTest, PanelsKeepClearOfTheHudWhereverTheirObjectStandsOnScree
     // Just under the coins and the gift, under the experience bar, just over the mode panel
     // and the shop button, and in the middle.
     const Vec2 spots[] = {{0.85f, 0.33f}, {0.15f, 0.3f}, {0.12f, 0.72f}, {0.9f, 0.72f}, {0.5f, 0.5f}};
+    for (int text : {100, 125, 150})
     for (Vec2 size : sizes) {
         engine->ui().setScreenSize(size);
+        engine->ui().setControlScale(float(text) / 100);
         launch();
         buildPenAndMill();
         stockFor(0);
         for (Vec2 spot : spots) {
-            SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + " at " +
+            SCOPED_TRACE(std::to_string(text) + "% text, " + std::to_string(int(size.x)) + "x" +
+                         std::to_string(int(size.y)) + " at " +
                          std::to_string(spot.x) + "," + std::to_string(spot.y));
             struct Opening {
                 const char* panel;
@@ -94,7 +102,11 @@ TEST_F(ObjectPanelsTest, PanelsKeepClearOfTheHudWhereverTheirObjectStandsOnScree
             };
             while (farmHooks().closeTopPanel()) frames(1);  // none left over the objects
             for (const Opening& o : openings) {
-                showAt(o.panel[0] == 'C' ? animalAt(0) : layout::cellCentre(kMillCell), spot);
+                const Vec3 object = o.panel[0] == 'C' ? animalAt(0) : layout::cellCentre(kMillCell);
+                showAt(object, spot);
+                // An object under a HUD control cannot be tapped there (the tap is the
+                // control's), so there is no panel to place.
+                if (underHud(screenOf(object))) continue;
                 o.open();
                 GameObject* panel = engine->find(o.panel);
                 ASSERT_TRUE(panel) << o.panel;

@@ -9,7 +9,9 @@
 // A control given other controls to `avoid` (a HUD's buttons and counters) keeps off them:
 // where it would cover one over the point, it hangs from `below` instead, its top edge there
 // (its pivot's vertical share mirrored), or slides sideways just clear of the control; of
-// these it takes the placement covering least, the nearest of those that tie.
+// these it takes the placement covering least, the nearest of those that tie. Where every one
+// of those still covers a control (large text on a small screen), it docks in the nearest free
+// place of the screen instead, beside the controls or between their rows.
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,10 @@ private:
     std::pair<Vec2, Rect> placed(Vec3 world, Vec2 pivot) const;
     /// The same for a pivot wanted at `at` (reference px).
     std::pair<Vec2, Rect> placedAt(Vec2 at, Vec2 pivot) const;
+    /// A pivot for a w×h control (reference px) where it covers none of `avoided` and stays
+    /// inside the margins, the nearest to `near`; nothing when no such place exists.
+    std::optional<Vec2> docked(float w, float h, Vec2 near, Vec2 pivot,
+                               const std::vector<Rect>& avoided) const;
     /// Where the shown avoided controls lie, in reference px.
     std::vector<Rect> avoidedRects() const;
 

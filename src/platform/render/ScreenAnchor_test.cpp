@@ -92,5 +92,26 @@ TEST_F(ScreenAnchorTest, ControlsItWouldCoverEitherWayAreClearedBySlidingSideway
     EXPECT_TRUE(testing::nearRect(*ui.screenRect(panel), want, 0.01f));
 }
 
+// A band across the whole screen at the point's height leaves no room over, under or beside
+// the point: the control docks in the nearest free place, here just above the band.
+TEST_F(ScreenAnchorTest, WithNoRoomNearThePointTheControlDocksInTheNearestFreePlace) {
+    camera();
+    GameObject& target = engine.create("target");
+    GameObject& layer = canvas();
+    const Vec2 canvasSize = ui.canvasSize();
+    const Vec2 mid = canvasSize * 0.5f;
+    GameObject& band = control(layer, "band", {0, 0}, {0, mid.y - 150}, {canvasSize.x, 300});
+    GameObject& panel = control(layer, "panel", {0, 0}, {0, 0}, {300, 100});
+    panel.get<UiRect>()->pivot = {0.5f, 1};
+    ScreenAnchor& anchor = panel.add<ScreenAnchor>();
+    anchor.target = &target;
+    anchor.avoid.emplace_back(&band);
+    engine.step(1.0 / 60);
+    const float s = ui.canvasScale();
+    const float m = ScreenAnchor::kEdgeMargin;
+    const Rect want{(mid.x - 150) * s, (mid.y - 150 - m - 100) * s, 300 * s, 100 * s};
+    EXPECT_TRUE(testing::nearRect(*ui.screenRect(panel), want, 0.01f));
+}
+
 }  // namespace
 }  // namespace farm
