@@ -7,6 +7,7 @@
 
 #include "game/tutorial/GuideBob.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FreePlace.h"
 #include "platform/render/UiGraphic.h"
 #include "platform/render/UiRect.h"
 
@@ -50,38 +51,17 @@ void setShown(const ObjectRef& part, bool shown) {
 }
 
 // The centre of a panel of `size` inside the canvas margins that covers none of `busy` and
-// `avoid`, as near `near` as can be; none when there is no such place. Candidates line the
-// panel up with the canvas edges and with the gaps beside each thing it keeps off.
+// `avoid`, as near `near` as can be; none when there is no such place.
 std::optional<Vec2> clearSpot(Vec2 size, Vec2 canvas, Vec2 near, std::span<const Rect> busy,
                               const std::vector<Rect>& avoid) {
-    const float m = GuideHint::kMargin, gap = GuideHint::kGap;
-    std::vector<float> xs{near.x, m + size.x / 2, canvas.x - m - size.x / 2};
-    std::vector<float> ys{near.y, m + size.y / 2, canvas.y - m - size.y / 2};
-    auto around = [&](const Rect& r) {
-        xs.insert(xs.end(), {r.x - gap - size.x / 2, r.x + r.w + gap + size.x / 2});
-        ys.insert(ys.end(), {r.y - gap - size.y / 2, r.y + r.h + gap + size.y / 2});
-    };
-    for (const Rect& r : busy) around(r);
-    for (const Rect& r : avoid) around(r);
-    std::optional<Vec2> best;
-    float bestDistance = 0;
-    for (float x : xs)
-        for (float y : ys) {
-            const Rect r{x - size.x / 2, y - size.y / 2, size.x, size.y};
-            if (r.x < m - 0.5f || r.y < m - 0.5f || r.x + r.w > canvas.x - m + 0.5f ||
-                r.y + r.h > canvas.y - m + 0.5f)
-                continue;
-            auto hits = [&](const Rect& o) { return r.overlaps(o); };
-            if (std::any_of(busy.begin(), busy.end(), hits) ||
-                std::any_of(avoid.begin(), avoid.end(), hits))
-                continue;
-            const float d = (x - near.x) * (x - near.x) + (y - near.y) * (y - near.y);
-            if (!best || d < bestDistance) {
-                best = Vec2{x, y};
-                bestDistance = d;
-            }
-        }
-    return best;
+    const float m = GuideHint::kMargin;
+    std::vector<Rect> taken(busy.begin(), busy.end());
+    taken.insert(taken.end(), avoid.begin(), avoid.end());
+    const Vec2 half = size * 0.5f;
+    const auto corner = nearestFreePlace(size, {m, m, canvas.x - 2 * m, canvas.y - 2 * m},
+                                         near - half, taken, GuideHint::kGap);
+    if (!corner) return std::nullopt;
+    return *corner + half;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/render/Camera.h"
+#include "platform/render/FreePlace.h"
 #include "platform/render/UiRect.h"
 #include "platform/scene/Engine.h"
 
@@ -105,32 +106,13 @@ void ScreenAnchor::follow() {
 
 std::optional<Vec2> ScreenAnchor::docked(float w, float h, Vec2 near, Vec2 pivot,
                                          const std::vector<Rect>& avoided) const {
-    // Edges worth trying: where it was wanted, the canvas's margins and just beside each
-    // avoided control, so the panel can sit in a gap between the HUD's rows or columns.
     const Vec2 canvas = engine().ui().canvasSize();
     const float m = kEdgeMargin;
-    std::vector<float> xs{near.x - pivot.x * w, m, canvas.x - w - m};
-    std::vector<float> ys{near.y - pivot.y * h, m, canvas.y - h - m};
-    for (const Rect& a : avoided) {
-        xs.insert(xs.end(), {a.x - w - m, a.x + a.w + m});
-        ys.insert(ys.end(), {a.y - h - m, a.y + a.h + m});
-    }
-    std::optional<Vec2> best;
-    float bestDistance = 0;
-    for (float x : xs)
-        for (float y : ys) {
-            const Rect r{x, y, w, h};
-            if (x < m || y < m || x + w > canvas.x - m || y + h > canvas.y - m ||
-                coveredArea(r, avoided) > 0)
-                continue;
-            const Vec2 at{x + pivot.x * w, y + pivot.y * h};
-            const float distance = std::abs(at.x - near.x) + std::abs(at.y - near.y);
-            if (!best || distance < bestDistance) {
-                best = at;
-                bestDistance = distance;
-            }
-        }
-    return best;
+    const Vec2 size{w, h}, pivotOffset{pivot.x * w, pivot.y * h};
+    const auto corner = nearestFreePlace(size, {m, m, canvas.x - 2 * m, canvas.y - 2 * m},
+                                         near - pivotOffset, avoided, m);
+    if (!corner) return std::nullopt;
+    return *corner + pivotOffset;
 }
 
 }  // namespace farm
